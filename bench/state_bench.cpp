@@ -44,6 +44,7 @@ void BM_StateRead(benchmark::State& state) {
     save_state_file("bench", 0);
     for (auto _ : state) {
         folder.sim.set_data.clear();
+        folder.sim.key_events.clear();
         benchmark::DoNotOptimize(load_state_file("bench", 0));
     }
 }

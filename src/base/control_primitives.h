@@ -35,6 +35,21 @@ inline bool cover_drop(uint8_t& shown, bool closes) {
     return true;
 }
 
+// A guarded switch brought back from a saved state: `value` is what it showed (0 under the closed cover). A
+// closed cover keeps the lever at its guarded position; an open one puts the lever at the value and lets the
+// cover fall by itself, silently, once the guard's time has run (only where the lever stands guarded).
+inline void guard_restore(uint8_t& shown, uint8_t& lever, int32_t& timer, uint8_t& play, int32_t value,
+                          uint8_t guarded) {
+    shown = static_cast<uint8_t>(value);
+    if (value == 0) {
+        lever = guarded;
+        return;
+    }
+    lever = static_cast<uint8_t>(value);
+    play = 0;
+    timer = kGuardUpdates;
+}
+
 // A push button: held for a number of updates after its press; `pressed` is the mark the owner keeps while it
 // is held (1; a lit button keeps its light 0..2 in the byte and adds 3), `play` the press's play flag for the
 // release click. A timer-only button leaves the byte alone: it is held while its timer is positive.

@@ -3,13 +3,14 @@
 
 #include <cstring>
 
+#include "hud/hgs_compute.h"
 #include "hud/hgs_data.h"
 
 HgsData g_hgs;
 HgsData g_hgs_previous;
 
 void isfd_update() {}
-void hgs_compute_data() {}
+void hgs_compute_data() { hgs_compute_step(); }
 
 void hgs_reset_for_startup() {
     std::memset(&g_hgs, 0, sizeof g_hgs);

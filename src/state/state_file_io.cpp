@@ -80,6 +80,10 @@ void text_to_wide(const char* text, char16_t* wide) {
 void read_key(const StateKey& key, const char* section, IniNode* doc) {
     char text[kValueSize];
     ini_doc_get(section, key.key, text, "", doc);
+    if (key.apply_text) {
+        key.apply_text(key.index, text);
+        return;
+    }
     if (key.test == StateTest::Length) {
         // A missing key has no text of the length asked; a text that does not fit the record is never taken.
         if (std::strlen(text) != static_cast<size_t>(key.low)) return;

@@ -2,7 +2,9 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t g_trim_from_state;   // a flag, not a code: the loaded state supplied the stabiliser trim
+extern uint8_t g_trim_loaded;   // a flag, not a code: the loaded state supplied the stabiliser trim
+// A state file's trim reached the simulator; the start-up's own takeoff trim then stays away for good.
+void trim_loaded_set();
 
 // Modes: 0 ".Save", 1 ".Route" of RTE 1, 2 ".Route" of RTE 2, 3 ".PNL". The name is a plain file name
 // (state_name_acceptable); any other is neither written nor read. The file is replaced whole, in one step;

@@ -41,6 +41,9 @@ struct StateKey {
     void (*apply)(int32_t index, double value);   // stores the tested value and does what else the read does
     int32_t index;
     uint8_t saved_state_only;                     // written and read in ".Save" files only
+    // A key whose read tells its texts apart where their numbers agree ("-100" from "-100.0"): it gets the
+    // value's text ("" for a missing key or an empty value) in place of the number, the test and the store.
+    void (*apply_text)(int32_t index, const char* text) = nullptr;
 };
 
 struct StateSection {

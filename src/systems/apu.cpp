@@ -283,6 +283,21 @@ bool apu_shutdown() {
     return was_on;
 }
 
+void apu_restore(bool running) {
+    if (running) {
+        g_apu_n = 96.7;
+        g_apu_state = ApuState::kRunning;
+        g_apu_egt_peak_armed = 0;
+        g_apu_egt = 450.0;
+        return;
+    }
+    g_apu_n = 0.0;
+    g_apu_door = 0.0;
+    g_apu_state = ApuState::kOff;
+    g_apu_egt_peak_armed = 1;
+    g_apu_egt = 15.0;
+}
+
 void update_apu() {
     g_apu_fault = g_apu_fire_shutdown || g_fail_apu_fault;
     apu_panel_timers_step();

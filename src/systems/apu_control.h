@@ -11,3 +11,6 @@ void apu_switch_off();
 bool apu_shutdown();
 // The switch went to START: a cold APU waits nine seconds before it begins its start.
 void apu_start_delay_arm();
+// A saved switch position: ON or START finds the APU running at speed and temperature, OFF finds it stopped,
+// cold and with its inlet door shut.
+void apu_restore(bool running);

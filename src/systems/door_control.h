@@ -10,3 +10,6 @@ void service_door_toggle(int32_t door, bool ground);
 void service_doors_startup_reset();
 // A saved door: its flag, and the position one step short of that end, so the door step finishes the move.
 void door_restore(int32_t door, uint8_t open);
+// A service door a saved connection holds open: asked open and one step short of fully open, so the door
+// step finishes the move.
+void service_door_restore_open(int32_t door);

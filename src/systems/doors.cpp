@@ -22,6 +22,12 @@ void service_door_toggle(int32_t door, bool ground) {
     g_service_doors[door].open = ground ? !g_service_doors[door].open : 0;
 }
 
+void service_door_restore_open(int32_t door) {
+    if (door < 0 || door >= kServiceDoorCount) return;
+    g_service_doors[door].open_request = 1;
+    g_service_doors[door].position = 99.0;
+}
+
 void service_doors_startup_reset() {
     for (ServiceDoor& d : g_service_doors) d = ServiceDoor{};
 }

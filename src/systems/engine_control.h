@@ -14,6 +14,12 @@ void engine_start_lever_idle(int32_t engine);
 // A start lever reached CUTOFF: each shutoff valve with power starts closing; in flight the engine display
 // brings up the secondary indications.
 void engine_start_lever_cutoff(int32_t engine);
+// A saved start lever: both of the engine's shutoff valves open at IDLE, closed at CUTOFF, at once.
+void engine_fuel_valves_restore(int32_t engine, uint8_t open);
+// A saved combustion state, taken only where the start lever agrees, so that a load never lights an engine at
+// CUTOFF nor stops one at IDLE: 0 at CUTOFF stops it in the simulator, 1 at IDLE lights it running with its
+// indications up; anything else leaves the engine alone.
+void engine_combustion_restore(int32_t engine, int32_t running);
 // The thrust lever control set the forward lever to `fraction` (0..1).
 void engine_thrust_lever_forward(int32_t engine, double fraction);
 // The autothrottle leaves the lever alone for `hold` updates (at most 64); a hold below 1 changes nothing.

@@ -23,6 +23,7 @@
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
+#include "sim/simconnect_link.h"
 #include "sound/sound_play.h"
 #include "sound/sound_state.h"
 #include "sound/sound_table.h"
@@ -821,6 +822,27 @@ void engine_start_lever_cutoff(int32_t engine) {
         g_spar_valve_transit[engine] = kFramesPerSecond;
     }
     if (!g_on_ground[0] && !g_on_ground[1]) g_engine_secondary_shown = 1;
+}
+
+void engine_fuel_valves_restore(int32_t engine, uint8_t open) {
+    if (engine < 0 || engine > 1) return;
+    g_eng_fuel_valve_open[engine] = open;
+    g_spar_valve_open[engine] = open;
+}
+
+void engine_combustion_restore(int32_t engine, int32_t running) {
+    if (engine < 0 || engine > 1) return;
+    const bool idle = lever_idle(engine);
+    if (running == 0 && !idle) {
+        simconnect_set_data(static_cast<uint32_t>(kDefEngineCombustion1 + engine), 0.0);
+        g_engine_start_timer[engine] = kTimerIdle;
+        g_oil_qty_offset[engine] = -3.0;
+    } else if (running == 1 && idle) {
+        simconnect_set_data(static_cast<uint32_t>(kDefEngineCombustion1 + engine), 1.0);
+        g_eec_delay_36[engine] = g_eec_delay_54[engine] = g_eec_delay_72[engine] = kTimerIdle;
+        g_eng_run_delay[engine] = kTimerIdle;
+        g_oil_qty_offset[engine] = -8.0;
+    }
 }
 
 void engine_thrust_lever_forward(int32_t engine, double fraction) { g_thrust_lever_fwd[engine] = fraction; }

@@ -15,3 +15,11 @@ void exterior_item_action(int32_t item, int32_t action) {
 void exterior_items_clear() {
     for (ExteriorItem& item : g_exterior_items) item = ExteriorItem{};
 }
+
+void exterior_item_place(int32_t item) {
+    if (item < 0 || item >= kExteriorItemCount) return;
+    ExteriorItem& it = g_exterior_items[item];
+    it.present = 1;
+    it.state = 1;
+    it.in_place = 1;
+}

@@ -9,3 +9,5 @@ void exterior_item_request(int32_t item, int32_t state);
 // A partner program's action: 0 send away, 1 call, 2 toggle (a vehicle present or arriving is sent away).
 void exterior_item_action(int32_t item, int32_t action);
 void exterior_items_clear();
+// A saved connection: the item in place and connected at once, as a completed arrival leaves it.
+void exterior_item_place(int32_t item);

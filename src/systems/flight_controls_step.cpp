@@ -225,6 +225,17 @@ double trim_units_to_sim(double units) {
     return l * 2.0 * ((units + 0.2) / 17.1) - l;
 }
 
+bool stab_trim_restore(double units) {
+    if (!std::isfinite(units)) return false;
+    const double limit = elevator_trim_limit();
+    const double value = trim_units_to_sim(std::clamp(units, -0.45, 14.0)) / limit * -16383.0;
+    if (!std::isfinite(value)) return false;
+    // The bottom of the units' range lies a little beyond the simulator's full nose-down trim.
+    trigger_key_event(key_event::kElevatorTrimSet,
+                      static_cast<uint32_t>(static_cast<int32_t>(std::clamp(value, -16383.0, 16383.0))));
+    return true;
+}
+
 void update_flight_controls() {
     g_yaw_damper_engaged_prev = g_yaw_damper_engaged;
     g_yaw_damper_engaged = 0;

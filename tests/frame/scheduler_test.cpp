@@ -190,7 +190,7 @@ TEST_F(SchedulerTest, TrimLimitThatIsNotPositiveUsesTheDefault) {
 }
 
 TEST_F(SchedulerTest, TrimFromTheLoadedStateSendsNoTrimEvent) {
-    g_trim_from_state = 1;
+    g_trim_loaded = 1;
     update(system, 10);
     EXPECT_EQ(key_events_with_id(kTrimSet), 0u);
 }

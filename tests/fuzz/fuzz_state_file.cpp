@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/electrical/electrical_panel.h"
+#include "controls/systems_panels/engine_apu_panel_records.h"
+#include "controls/systems_panels/flight_control_panel_records.h"
 #include "fuzz_support.h"
 #include "sim/module_context.h"
 #include "state/state_files.h"
@@ -59,6 +62,16 @@ void check_ranges(const StateSections* sections, const std::vector<size_t>& leng
     }
 }
 
+// The levers the guarded switches keep apart from their keys, and the start levers' two loaded states.
+void check_levers() {
+    FUZZ_CHECK(g_battery_switch >= 1 && g_battery_switch <= 2);
+    FUZZ_CHECK(g_standby_power_switch >= 1 && g_standby_power_switch <= 3);
+    FUZZ_CHECK(g_bus_transfer_switch >= 1 && g_bus_transfer_switch <= 2);
+    const uint8_t top[kFltGuardCount] = {3, 3, 2, 2, 2, 2, 2, 2, 2};
+    for (int i = 0; i < kFltGuardCount; ++i) FUZZ_CHECK(g_flt_guards[i].lever >= 1 && g_flt_guards[i].lever <= top[i]);
+    for (uint8_t lever : {Engine_1_Start_Lever_Status, Engine_2_Start_Lever_Status}) FUZZ_CHECK(lever == 0 || lever == 3);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -72,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::vector<size_t> lengths = text_lengths(sections);
         load_state_file("fuzz", mode);
         check_ranges(sections, lengths);
+        check_levers();
     }
     FUZZ_CHECK(save_state_file("again", 0));
     const std::string first = fuzz::read_file(dir + "\\again.Save");

@@ -88,9 +88,11 @@ TEST_F(HostRunTest, TheAircraftFliesTheScenarioAndTheTraceRecordsIt) {
     const std::string trace_arg = "--trace '" + (tmp / "trace.csv").string() + "'";
     ASSERT_EQ(run(scenario, 360, trace_arg), 0);
     std::string first = read_file(tmp / "trace.csv");
-    // The first run loaded the fuel file's fuel and wrote its LoadFuel back to 0: the second starts as the first.
+    // The first run loaded the fuel file's fuel and wrote its LoadFuel back to 0, and left its cockpit (trim,
+    // engines, APU) in the autosave that a start-up loads: the second starts as the first without them.
     const fs::path fuel_file = "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/Config.ini";
     fs::copy_file(source / "data" / fuel_file, tmp / fuel_file, fs::copy_options::overwrite_existing);
+    fs::remove(tmp / "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/autosave_Max8.Save");
     ASSERT_EQ(run(scenario, 360, trace_arg), 0);
     EXPECT_EQ(read_file(tmp / "trace.csv"), first);   // the same scenario, the same flight
 

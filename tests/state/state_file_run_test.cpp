@@ -22,28 +22,36 @@ const std::string kAddon = "Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ";
 const std::string kPanel = kAddon + "/Panel/";
 
 // A load lands on its own thread once it takes the state lock between two updates, not at a set frame: each
-// request after a load leaves it 72 updates, room for a machine under load.
+// request after a load leaves it 72 updates, room for a machine under load. The first save waits for the
+// electrical step's first update (11), which sets the breakers from the sources it finds: saved before it, the
+// breakers the start-up load gave would not be the cockpit that the load brings back.
 sim_run::RunInputs requests() {
     sim_run::RunInputs inputs(
         "at 0 token 60 1\n"
         "at 0 place 47.4436 -122.3016 433 270 0 ground\n"
-        "at 10 manager_request 2 \"demo_panel\"\n"
-        "at 12 manager_request 1 \"edited\"\n"
-        "at 84 manager_request 2 \"after\"\n"
+        "at 12 manager_request 2 \"demo_panel\"\n"
+        "at 13 manager_request 1 \"edited\"\n"
+        "at 85 manager_request 2 \"after\"\n"
         "at 86 manager_request 1 \"demo_panel\"\n"
         "at 158 manager_request 2 \"final\"\n"
         "at 160 manager_request 1 \"..\\Styles\"\n"
         "at 162 manager_request 2 \"..\\Styles\"\n"
         "at 164 manager_request 2 \"a/b\"\n",
         168, "--companion", sim_run::kSystemOnly);
-    inputs.documents.push_back({kAddon + "/autosave_Max8.Save", "[General]\r\nCAPT_Chart_Light_Switch_Status=9\r\n"});
+    inputs.documents.push_back({kAddon + "/autosave_Max8.Save",
+                                "[General]\r\nCAPT_Chart_Light_Switch_Status=9\r\n[Flight_Controls]\r\nTrim=5.00\r\n"});
     inputs.documents.push_back({kPanel + "edited.PNL",
                                 "[General]\r\nTaxi_Light_Switch_Status=1\r\nCAPT_Map_Light_Switch_Status=15\r\n\r\n"
                                 "[Air_Systems]\r\nPack_Switch_2_Status=2\r\n\r\n"
                                 "[Autopilot]\r\nBank_Limit_Selector_Status=2\r\nIAS_MACH=0\r\nIASMACH_Window=780\r\n"
                                 "Altitude_Window_Display=25000\r\nHeading_Window=123\r\n\r\n"
                                 "[Anti_Ice]\r\nWindow_Heat_Switch_2_Status=1\r\n\r\n"
-                                "[Communications]\r\nVHF1_ActiveFreq=121.500\r\nHF1_FREQ_Active=05.500\r\n"});
+                                "[Communications]\r\nVHF1_ActiveFreq=121.500\r\nHF1_FREQ_Active=05.500\r\n\r\n"
+                                "[Electrical]\r\nAC_Meters_Selector_Status=3\r\n"
+                                "[EnginesAPU]\r\nIgnition_Select_Switch_Status=2\r\n"
+                                "[Fire_Protection]\r\nOVHT_DET_2_Switch_Status=0\r\n"
+                                "[Flight_Controls]\r\nYaw_Damper_Switch_Status=0\r\nSpoiler_A_Switch_Status=1\r\n"
+                                "Trim=1.00\r\n"});
     return inputs;
 }
 
@@ -82,10 +90,21 @@ TEST(StateFileRun, AutosaveAndManagerRequestsKeepTheCockpitInTheAddonFolder) {
             sent.emplace_back(k.id, static_cast<uint32_t>(k.value));
     for (const auto& event : {std::pair<uint32_t, uint32_t>{66038, 78}, {66124, 25000}, {66042, 123}, {67361, 121500000}})
         EXPECT_NE(std::find(sent.begin(), sent.end(), event), sent.end()) << event.first << " " << event.second;
+    for (const char* line : {"\r\nAC_Meters_Selector_Status=3\r\n", "\r\nIgnition_Select_Switch_Status=2\r\n",
+                             "\r\nOVHT_DET_2_Switch_Status=0\r\n", "\r\nYaw_Damper_Switch_Status=0\r\n",
+                             "\r\nSpoiler_A_Switch_Status=1\r\n"})
+        EXPECT_NE(after.find(line), std::string::npos) << line;
+    EXPECT_EQ(after.find("Trim="), std::string::npos) << "a panel file holds no trim";
     // Loading the first file brought its cockpit back whole.
     EXPECT_EQ(run.file("Documents/" + kPanel + "final.PNL"), saved);
-    // The shutdown's autosave holds the same cockpit (no key of the saved state alone is built yet).
-    EXPECT_EQ(run.file("Documents/" + kAddon + "/autosave_Max8.Save"), saved);
+    // The shutdown's autosave holds the same cockpit and the trim, which the start-up's autosave sent to the
+    // simulator in place of the takeoff trim; the panel file's trim was never read.
+    std::string autosave = run.file("Documents/" + kAddon + "/autosave_Max8.Save");
+    const std::string trim = "Trim=5.00\r\n";
+    const size_t at = autosave.find("\r\nElevator_Jam_Landing_Assist_Switch_Status=0\r\n" + trim);
+    ASSERT_NE(at, std::string::npos) << autosave;
+    autosave.erase(autosave.find(trim, at), trim.size());
+    EXPECT_EQ(autosave, saved);
 
     const std::set<std::string> panel = files_under(run.dir / "Documents" / kPanel);
     EXPECT_EQ(panel, (std::set<std::string>{".gitkeep", "demo_panel.PNL", "edited.PNL", "after.PNL", "final.PNL"}));

@@ -17,7 +17,11 @@
 #include "controls/systems_panels/air_systems_panel_records.h"
 #include "controls/systems_panels/anti_ice_panel_records.h"
 #include "controls/display_controls_records.h"
+#include "controls/electrical/electrical_panel.h"
 #include "controls/state_sections/state_sections.h"
+#include "controls/systems_panels/engine_apu_panel_records.h"
+#include "controls/systems_panels/fire_panel_records.h"
+#include "controls/systems_panels/flight_control_panel_records.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "controls/ground_items_records.h"
 #include "displays/display_unit.h"
@@ -31,6 +35,8 @@
 #include "state/state_keys.h"
 #include "support/controls_fixture.h"
 #include "systems/doors.h"
+#include "systems/flight_controls.h"
+#include "sim/token_ids.h"
 
 namespace state_file_test {
 
@@ -370,6 +376,50 @@ std::string section_text(const std::string& file, const std::string& name) {
     return file.substr(start, end + 2 - start);
 }
 
+// The electrical, engine, fire and flight control keys away from their defaults, the breakers as the interlock
+// leaves them, the out-of-range keys at their fallbacks.
+void seed_power_and_flight_controls() {
+    AC_Meters_Selector_Status = 4;
+    DC_Meters_Selector_Status = 5;
+    Battery_Switch_Status = 1;
+    CAB_UTIL_Switch_Status = IFE_PASS_SEAT_Switch_Status = 0;
+    STANDBY_POWER_Switch_Status = 2;
+    Bus_Transfer_Switches_Status = 1;
+    Ground_Service_Switch_Status = 1;
+    GCB1_Close = 1;
+    GCB2_Close = APB_Close = BTB1_Close = 0;
+    BTB2_Close = EPC_Close = 1;
+    Ignition_Select_Switch_Status = 0;
+    Engine_1_Start_Switch_Status = 2;
+    Engine_2_Start_Switch_Status = 3;
+    Engine_1_Start_Lever_Status = 4;
+    Engine_2_Start_Lever_Status = 1;
+    token_record(kTokEngine1Running)->value.n = 1.0;
+    EEC_1_Switch_Status = 3;
+    EEC_2_Switch_Status = 9;
+    APU_Switch_Status = 2;
+    APU_Fire_Switch_Status = 4;
+    Engine_1_Fire_Switch_Status = 7;
+    OVHT_DET_1_Switch_Status = 0;
+    OVHT_DET_2_Switch_Status = 2;
+    FWD_Cargo_FIRE_Switch_Status = 3;
+    AFT_Cargo_FIRE_Switch_Status = 5;
+    CARGO_FIRE_Discharge_Switch_Status = 1;
+    DET_Select_1_Switch_Status = 0;
+    DET_Select_2_Switch_Status = 2;
+    Flight_Control_A_Switch_Status = 1;
+    Flight_Control_B_Switch_Status = 2;
+    Spoiler_A_Switch_Status = 1;
+    Altn_Flap_Master_Switch_Status = 2;
+    Yaw_Damper_Switch_Status = 0;
+    Stab_Trim_Primary_Switch_Status = 2;
+    Stab_Trim_Backup_Switch_Status = 1;
+    Stabilizer_Trim_Override_Switch_Status = 1;
+    Door_Lock_Selector_Status = 0;
+    Elevator_Jam_Landing_Assist_Switch_Status = 2;
+    g_trim_units = 4.56;
+}
+
 class StateFixtures : public GeneralSection {
 protected:
     // What a load leaves: the cockpit written again, and the ground vehicles' requests, which only start to move.
@@ -393,11 +443,17 @@ protected:
 TEST_F(StateFixtures, TheWriterGivesTheFixturesAndEveryVariantLoadsLikeThem) {
     seed_cockpit();
     seed_systems_and_radios();
+    seed_power_and_flight_controls();
     ASSERT_TRUE(save_state_file("seeded", 0));
     ASSERT_TRUE(save_state_file("seeded", 3));
     compare_golden(save_path("seeded"), "seeded.Save");
     compare_golden(panel_path("seeded"), "seeded.PNL");
-    EXPECT_EQ(read_bytes(kFixtures / "seeded.Save"), read_bytes(kFixtures / "seeded.PNL"));   // no trim key yet
+    // The panel file is the saved state without its trim.
+    std::string saved = read_bytes(kFixtures / "seeded.Save");
+    const std::string trim = "\r\nTrim=4.56\r\n";
+    ASSERT_NE(saved.find(trim), std::string::npos);
+    saved.replace(saved.find(trim), trim.size(), "\r\n");
+    EXPECT_EQ(saved, read_bytes(kFixtures / "seeded.PNL"));
 
     const std::string golden = loaded(kFixtures / "seeded.Save");
     // These sections come back whole: nothing in them waits for a step to move.

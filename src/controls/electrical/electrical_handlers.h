@@ -26,6 +26,14 @@ void ctl_standby_power_dec(uint8_t play);
 void ctl_standby_power_inc(uint8_t play);
 void ctl_standby_power_set(uint8_t play, int32_t position, int32_t guard_open);
 
+// A saved state: the guarded switches as shown (0 the cover closed over the guarded position).
+void ctl_battery_restore(int32_t shown);
+void ctl_bus_transfer_restore(int32_t shown);
+void ctl_standby_power_restore(int32_t shown);
+// A saved external power contactor, after the other breakers: closed brings the ground power cart in place and
+// connected with its service door open; then no tie bus is left fed from two sources.
+void ctl_external_power_restore(uint8_t closed);
+
 void ctl_cab_util_toggle(uint8_t play);
 void ctl_cab_util_set(uint8_t play, int32_t value);
 void ctl_ife_pass_seat_toggle(uint8_t play);

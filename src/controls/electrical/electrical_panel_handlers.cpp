@@ -14,6 +14,8 @@
 #include "systems/failures.h"
 #include "systems/air_ground.h"
 #include "systems/apu.h"
+#include "systems/door_control.h"
+#include "systems/exterior_item_requests.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ uint8_t* const kBtb[2] = {&BTB1_Close, &BTB2_Close};
 bool gen_failed(int i) { return (i == 0 ? g_fail_gen_1 : g_fail_gen_2) != 0; }
 bool btb_failed(int i) { return (i == 0 ? g_fail_btb_1 : g_fail_btb_2) != 0; }
 constexpr int32_t kEngineRunningToken[2] = {kTokEngine1Running, kTokEngine2Running};
+constexpr int32_t kGroundPowerCart = 0;     // the exterior item
+constexpr int32_t kExternalPowerDoor = 1;   // the service door
 
 int32_t* const kLightTimers[kElecLightCount] = {
     &g_press_grd_power_avail,
@@ -310,6 +314,31 @@ void ctl_standby_power_set(uint8_t play, int32_t position, int32_t guard_open_fl
     if (g.lever == position) return;
     sound_play("StandbyPowerSwitch", play);
     lever_to(g, position);
+}
+
+void ctl_battery_restore(int32_t shown) {
+    const Guarded g = battery();
+    guard_restore(g.shown, g.lever, g.timer, g.click, shown, 2);
+}
+void ctl_bus_transfer_restore(int32_t shown) {
+    const Guarded g = bus_transfer();
+    guard_restore(g.shown, g.lever, g.timer, g.click, shown, 2);
+}
+void ctl_standby_power_restore(int32_t shown) {
+    const Guarded g = standby_power();
+    guard_restore(g.shown, g.lever, g.timer, g.click, shown, 3);
+}
+
+void ctl_external_power_restore(uint8_t closed) {
+    EPC_Close = closed;
+    if (closed) {
+        exterior_item_place(kGroundPowerCart);
+        service_door_restore_open(kExternalPowerDoor);
+    }
+    const bool other_source = APB_Close || EPC_Close;
+    if (GCB1_Close && other_source) BTB1_Close = 0;
+    if (GCB2_Close && other_source) BTB2_Close = 0;
+    if (GCB1_Close && GCB2_Close) BTB1_Close = BTB2_Close = 0;
 }
 
 void ctl_cab_util_toggle(uint8_t play) {

@@ -3,10 +3,12 @@
 namespace {
 
 // The order written, and the order read, which the reads' effects follow.
-const StateSection* const kPanelWritten[] = {&kGeneralSection, &kAirSystemsSection, &kAutopilotSection,
-                                             &kCommunicationsSection, &kAntiIceSection};
-const StateSection* const kPanelRead[] = {&kGeneralSection, &kAirSystemsSection, &kAutopilotSection,
-                                          &kAntiIceSection, &kCommunicationsSection};
+const StateSection* const kPanelWritten[] = {&kGeneralSection,        &kAirSystemsSection,  &kAutopilotSection,
+                                             &kCommunicationsSection, &kAntiIceSection,     &kElectricalSection,
+                                             &kEnginesApuSection,     &kFireProtectionSection, &kFlightControlsSection};
+const StateSection* const kPanelRead[] = {&kGeneralSection,    &kAirSystemsSection,     &kAutopilotSection,
+                                          &kAntiIceSection,    &kCommunicationsSection, &kElectricalSection,
+                                          &kEnginesApuSection, &kFireProtectionSection, &kFlightControlsSection};
 const StateSections kPanel = {kPanelWritten, sizeof kPanelWritten / sizeof kPanelWritten[0], kPanelRead,
                               sizeof kPanelRead / sizeof kPanelRead[0]};
 

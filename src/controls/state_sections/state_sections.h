@@ -13,6 +13,10 @@ extern const StateSection kAirSystemsSection;
 extern const StateSection kAutopilotSection;
 extern const StateSection kAntiIceSection;
 extern const StateSection kCommunicationsSection;
+extern const StateSection kElectricalSection;
+extern const StateSection kEnginesApuSection;
+extern const StateSection kFireProtectionSection;
+extern const StateSection kFlightControlsSection;
 
 // Table rows. Integer keys are written "%d"; `fallback` is what a value outside 0..high gives.
 constexpr StateKey state_u8(const char* key, uint8_t* record, int32_t initial, int32_t high, int32_t fallback) {
@@ -22,6 +26,11 @@ constexpr StateKey state_u8(const char* key, uint8_t* record, int32_t initial, i
 constexpr StateKey state_i32(const char* key, int32_t* record, int32_t initial, int32_t high, int32_t fallback) {
     return {key, StateForm::Int, StateRecord::I32, record, double(initial), StateTest::Range, 0.0, double(high),
             double(fallback), nullptr, nullptr, 0, 0};
+}
+// An on/off record: any non-zero value stores 1.
+constexpr StateKey state_flag(const char* key, uint8_t* record, int32_t initial) {
+    return {key, StateForm::Int, StateRecord::U8, record, double(initial), StateTest::Flag, 0.0, 1.0, 0.0,
+            nullptr, nullptr, 0, 0};
 }
 // A key whose value is computed for writing and whose read is an action, with its test.
 constexpr StateKey state_computed(const char* key, double (*get)(int32_t), void (*apply)(int32_t, double),

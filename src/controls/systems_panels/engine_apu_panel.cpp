@@ -219,6 +219,23 @@ void ctl_start_lever_set(uint8_t play, int32_t engine, int32_t value) {
     ctl_start_lever_toggle(play, engine);
 }
 
+void ctl_start_lever_restore(int32_t engine, int32_t idle) {
+    if (!valid_engine(engine)) return;
+    *kStartLever[engine] = idle ? 3 : 0;
+    engine_fuel_valves_restore(engine, idle != 0);
+}
+
+void ctl_eec_restore(int32_t engine, int32_t state) {
+    if (!valid_engine(engine)) return;
+    *kEec[engine] = static_cast<uint8_t>(state);
+    g_eec_guard[engine].timer = kGuardUpdates;
+}
+
+void ctl_apu_switch_restore(int32_t position) {
+    APU_Switch_Status = static_cast<uint8_t>(position);
+    apu_restore(position != 0);
+}
+
 void ctl_eec_press(uint8_t play, int32_t engine) {
     if (!valid_engine(engine)) return;
     uint8_t& state = *kEec[engine];

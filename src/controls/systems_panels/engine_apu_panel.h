@@ -29,6 +29,11 @@ void ctl_apu_switch_set(uint8_t play, int32_t position);
 void ctl_fuel_flow_dec(uint8_t play);
 void ctl_fuel_flow_inc(uint8_t play);
 void ctl_fuel_flow_set(uint8_t play, int32_t position);
+// A saved state: the start lever at IDLE (non-zero) or CUTOFF with its fuel valves; an EEC button state 0..11
+// whose open guard falls after the guard's time; the APU switch with the APU's matching condition.
+void ctl_start_lever_restore(int32_t engine, int32_t idle);
+void ctl_eec_restore(int32_t engine, int32_t state);
+void ctl_apu_switch_restore(int32_t position);
 // Lever axis -16383..16383; a hold of 1 or more keeps the autothrottle off the lever for that many updates.
 void ctl_thrust_lever_1_set(int32_t lever, int32_t hold);
 void ctl_thrust_lever_2_set(int32_t lever, int32_t hold);

@@ -232,6 +232,13 @@ void ctl_engine_fire_pull(uint8_t play, int32_t engine, int32_t unlock) {
     }
 }
 
+void ctl_engine_fire_restore(int32_t engine, int32_t state) {
+    if (!valid_engine(engine)) return;
+    uint8_t& handle = *kEngineHandle[engine];
+    handle = static_cast<uint8_t>(state);
+    trigger_key_event(kEventEngineFuel[engine], position(handle) == kStowed ? 16384 : 0);
+}
+
 void ctl_engine_fire_rotate_l(uint8_t play, int32_t engine) {
     if (valid_engine(engine)) engine_rotate(play, engine, kRotatedLeft);
 }

@@ -29,6 +29,8 @@ void ctl_engine_fire_rotate_l(uint8_t play, int32_t engine);
 void ctl_engine_fire_rotate_r(uint8_t play, int32_t engine);
 void ctl_engine_fire_set(uint8_t play, int32_t engine, int32_t position, int32_t unlock);
 void ctl_engine_fire_unlock(int32_t engine);
+// A saved handle state 0..11: the engine's fuel is sent on while the handle is stowed and off once pulled.
+void ctl_engine_fire_restore(int32_t engine, int32_t state);
 void ctl_bell_cutout_press(uint8_t play, int32_t release);
 // Bottle recharges: engine bottle 0 left, 1 right.
 void ctl_engine_bottle_recharge(int32_t bottle);

@@ -146,6 +146,13 @@ void yaw_damper_to(uint8_t play, uint8_t on) {
 
 }  // namespace
 
+void ctl_flt_guard_restore(int32_t guard, int32_t shown) {
+    if (guard < 0 || guard >= kFltGuardCount) return;
+    const GuardedControl& s = kGuards[guard];
+    GuardedSwitch& g = g_flt_guards[guard];
+    guard_restore(*s.shown, g.lever, g.guard.timer, g.guard.play, shown, s.normal);
+}
+
 void ctl_flt_control_a_dec(uint8_t play) { guarded_step(kFltA, play, -1); }
 void ctl_flt_control_a_inc(uint8_t play) { guarded_step(kFltA, play, 1); }
 void ctl_flt_control_a_set(uint8_t play, int32_t position, int32_t skip) { guarded_set(kFltA, play, position, skip); }

@@ -37,5 +37,8 @@ void ctl_stab_trim_override_set(uint8_t play, int32_t position, int32_t skip_gua
 void ctl_le_devices_test_press(uint8_t play, int32_t release);
 void ctl_elev_jam_toggle(uint8_t play);
 void ctl_elev_jam_set(uint8_t play, int32_t position, int32_t skip_guard);
+// A saved guarded switch (in the order of g_flt_guards) as it showed: 0 its cover closed over the normal
+// position; an open cover at the normal position closes by itself, silently, after the guard's time.
+void ctl_flt_guard_restore(int32_t guard, int32_t shown);
 void ctl_flt_ctrl_light_press(uint8_t play, int32_t light, int32_t release);
 

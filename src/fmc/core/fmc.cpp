@@ -88,7 +88,7 @@ void update_fmc() {
 }
 
 void send_takeoff_trim() {
-    if (g_trim_from_state) return;
+    if (g_trim_loaded) return;
     double cg_percent = tok(kTokCenterOfGravity) * 100.0;
     double trim = takeoff_stab_trim(g_gross_weight_kg, cg_percent, g_to_n1_select, 0, nullptr, nullptr);
     double value = trim_units_to_sim(trim) / elevator_trim_limit() * -16383.0;
