@@ -26,7 +26,6 @@ int32_t g_hgs_fma_change_box[kHgsFmaFields];
 int32_t g_hgs_bank_limit_cue;
 uint32_t g_hgs_declutter_set_ms, g_hgs_true_ref_ms, g_hgs_elevation_ann_ms, g_hgs_length_ann_ms, g_hgs_mode_ann_ms;
 uint32_t g_hgs_fma_change_ms[kHgsFmaFields];
-HgsFlagsSeen g_hgs_flags_seen;
 
 namespace {
 
@@ -124,7 +123,7 @@ double hud_brightness_for(int32_t display_state, uint8_t brt_auto, int32_t knob)
 
 void hgs_flags_step(uint32_t now) {
     const HgsData& d = g_hgs;
-    HgsFlagsSeen& seen = g_hgs_flags_seen;
+    const HgsData& seen = g_hgs_previous;
     const int32_t m = d.mode, m_before = seen.mode;
     const float ra = d.radio_alt_ft, ra_before = seen.radio_alt_ft;
 
@@ -178,26 +177,21 @@ void hgs_flags_step(uint32_t now) {
 
     const int32_t fma[kHgsFmaFields] = {d.fma_thrust, d.fma_pitch, d.fma_roll, d.fma_afds, d.fma_cws_pitch,
                                         d.fma_cws_roll};
+    const int32_t fma_before[kHgsFmaFields] = {seen.fma_thrust, seen.fma_pitch,     seen.fma_roll,
+                                               seen.fma_afds,   seen.fma_cws_pitch, seen.fma_cws_roll};
     for (int32_t i = 0; i < kHgsFmaFields; ++i)
-        timed(g_hgs_fma_change_box[i], g_hgs_fma_change_ms[i], fma[i] != seen.fma[i], now, 10000);
+        timed(g_hgs_fma_change_box[i], g_hgs_fma_change_ms[i], fma[i] != fma_before[i], now, 10000);
 
     const float bank = std::fabs(d.roll_deg);
     if (ra_valid(ra) && ra < 100.0f && bank > 5.0f) g_hgs_bank_limit_cue = 1;
     else if (ra > 100.0f || !ra_valid(ra) || bank < 3.0f) g_hgs_bank_limit_cue = 0;
-
-    seen.mode = m;
-    seen.radio_alt_ft = ra;
-    seen.runway_elevation_ft = d.runway_elevation_ft;
-    seen.runway_length_m = d.runway_length_m;
-    seen.on_ground = d.on_ground;
-    for (int32_t i = 0; i < kHgsFmaFields; ++i) seen.fma[i] = fma[i];
 }
 
 void hgs_flags_update() { hgs_flags_step(plat::get_tick_count()); }
 
 LOAD_VALUES(g_hgs_alt_disagree_countdown, g_hgs_bank_limit_cue, g_hgs_baro_text_place, g_hgs_caret_fixed,
             g_hgs_decel_scale_shown, g_hgs_declutter, g_hgs_declutter_set_ms, g_hgs_dh_alert, g_hgs_dh_alert_time,
-            g_hgs_elevation_ann, g_hgs_elevation_ann_ms, g_hgs_flags_seen, g_hgs_flare_cue_shown,
+            g_hgs_elevation_ann, g_hgs_elevation_ann_ms, g_hgs_flare_cue_shown,
             g_hgs_fma_change_box, g_hgs_fma_change_ms, g_hgs_ias_disagree_countdown, g_hgs_length_ann,
             g_hgs_length_ann_ms, g_hgs_low_ra_cue, g_hgs_mach_shown, g_hgs_mode_ann_ms, g_hgs_mode_ann_timer,
             g_hgs_pitch_compressed, g_hgs_pitch_compression, g_hgs_pli_shown, g_hgs_ra_text_place, g_hgs_tick_ms,

@@ -31,17 +31,6 @@ extern uint32_t g_hgs_declutter_set_ms, g_hgs_true_ref_ms, g_hgs_elevation_ann_m
     g_hgs_mode_ann_ms;
 extern uint32_t g_hgs_fma_change_ms[kHgsFmaFields];
 
-// The record's values the flags compare with at their next update.
-struct HgsFlagsSeen {
-    int32_t mode;
-    float radio_alt_ft;
-    int32_t runway_elevation_ft;
-    int32_t runway_length_m;
-    uint8_t on_ground;
-    int32_t fma[kHgsFmaFields];
-};
-extern HgsFlagsSeen g_hgs_flags_seen;
-
 // The knob's position from the cockpit, kept within its 21 positions.
 void hud_brightness_knob_set(int32_t position);
 // The brightness for a display state, the AUTO switch and a knob position (clamped to 0..20).

@@ -12,15 +12,13 @@
 #include "base/units.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/systems_panels/irs_panel_records.h"
-#include "controls/systems_panels/lights_panel_records.h"
 #include "hud/hgs.h"
+#include "hud/hgs_compute.h"
 #include "hud/hgs_data.h"
 #include "perf/airspeed.h"
 #include "platform/win.h"
 #include "sim/sim_mirror.h"
-#include "systems/electrical.h"
 #include "systems/irs_model.h"
-#include "systems/power_gate.h"
 
 uint8_t g_aiii_capable;
 uint8_t g_aiii_not_available_cue;
@@ -39,9 +37,6 @@ uint32_t g_apch_warn_since_ms;
 
 namespace {
 
-// The HGS computer's two supplies: breaker 572 on DC bus 1 section 722, breaker 573 on DC bus 2 section 838.
-constexpr int kBrkHgs1 = 572, kBrkHgs2 = 573;
-
 constexpr float kRaAboveRange = -4096.0f;   // radio altitude at or above 2500 ft; below it, invalid
 constexpr float kLowRaFt = 500.0f;
 constexpr float kBaroInvalid = -131072.0f;
@@ -55,10 +50,6 @@ constexpr uint8_t kDegreeSign = 176;
 
 // The HGS on the ground without AIII (1), and AIII on the ground (3): the rollout forms of PRI and AIII.
 constexpr int32_t kModeAiiiAir = 2, kModeAiiiGround = 3, kModePriGround = 1;
-
-bool hgs_power_present() {
-    return elec_powered(kBrkHgs1, kBusDc1Section722) || elec_powered(kBrkHgs2, kBusDc2Section838);
-}
 
 bool ra_low(float ra) { return ra > kRaAboveRange && ra < kLowRaFt; }
 
@@ -151,7 +142,9 @@ bool aiii_conditions_check() {
     else if (IRS_Switch_Status != 1) reason = 3;
     else if (!receives_ils(0) || !receives_ils(1)) reason = 4;
     else if (d.approach_source != 1 && d.approach_source != 3) reason = 5;
-    else if (d.baro_alt_ft <= kBaroInvalid) reason = 6;
+    else if (d.baro_alt_ft <= kBaroInvalid || g_hgs_alt_2 <= kBaroInvalid ||
+             std::fabs(d.baro_alt_ft - g_hgs_alt_2) > 50.0f)
+        reason = 6;
     else if (d.track_deg < 0 || d.mcp_course_deg < 0) reason = 7;
     else if (!track_on_course(d)) reason = 8;
     // In the record's own precision: a stored 2.51 is the lower bound itself.
@@ -298,8 +291,8 @@ void hgs_annunciations_update(uint32_t now) {
                                     d.ann_apch_warn != 0, d.ann_to_warn != 0, d.ann_hgs_fail != 0};
     d.ann_aiii = d.ann_rollout = d.ann_reserved = d.ann_no_aiii = d.ann_ro_ctn = d.ann_to_ctn = 0;
     d.ann_flare = d.ann_ro_arm = d.ann_apch_warn = d.ann_to_warn = d.ann_hgs_fail = 0;
-    if (hgs_power_present()) {
-        if (Lights_Test_Status == 0 || g_hgs_display_test) {
+    if (g_hgs_powered) {
+        if (g_hgs_lights_test == 2 || g_hgs_display_test) {
             d.ann_aiii = d.ann_rollout = d.ann_reserved = d.ann_no_aiii = d.ann_ro_ctn = d.ann_to_ctn = 1;
             d.ann_flare = d.ann_ro_arm = d.ann_apch_warn = d.ann_to_warn = d.ann_hgs_fail = 1;
             for (int32_t& b : g_hgs_ann_box) b = kBoxUpdates;

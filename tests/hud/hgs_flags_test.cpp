@@ -28,9 +28,11 @@ protected:
         g_hgs.mach = 0.45f;
         step(now);
     }
+    // The data step's copy of the record opens the next update.
     void step(uint32_t at) {
         now = at;
         hgs_flags_step(now);
+        g_hgs_previous = g_hgs;
     }
     void after(uint32_t ms) { step(now + ms); }
 };

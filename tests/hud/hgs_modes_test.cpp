@@ -14,11 +14,10 @@
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/radios/nav_panel_records.h"
 #include "controls/systems_panels/irs_panel_records.h"
-#include "controls/systems_panels/lights_panel_records.h"
+#include "hud/hgs_compute.h"
 #include "hud/hgs_data.h"
 #include "hud/hgs_entries.h"
 #include "sim/sim_mirror.h"
-#include "systems/electrical.h"
 #include "systems/irs_model.h"
 
 namespace {
@@ -33,13 +32,11 @@ protected:
     uint32_t now = kStart;
 
     void SetUp() override {
-        g_circuit_breakers[572] = 1;
-        g_bus_powered[kBusDc1Section722] = 1;
-        g_hgs_available = 1;
+        g_hgs_powered = g_hgs_available = 1;
+        g_hgs_lights_test = 0;
         g_irs_state[0] = g_irs_state[1] = IrsState::kNavigating;
         VHF_NAV_Switch_Status = 1;
         IRS_Switch_Status = 1;
-        Lights_Test_Status = 1;
         g_hgs_selected_mode = g_hgs_armed_mode = HgsMode::kPri;
         g_aiii_armed = 0;
         g_aiii_engage_countdown = -1;
@@ -51,6 +48,7 @@ protected:
         d.mode = 0;
         d.approach_source = 1;
         d.baro_alt_ft = 1900;
+        g_hgs_alt_2 = 1900;
         d.track_deg = 163;
         d.mcp_course_deg = 163;
         d.gs_angle_deg = 3.0f;
@@ -99,6 +97,9 @@ TEST_F(HgsModes, ConditionsCheckFailsAtItsFirstFailingStep) {
         {"source NAV 2", [] { g_hgs.approach_source = 2; }, 5},
         {"source GLS 1", [] { g_hgs.approach_source = 3; }, 0},
         {"no altitude", [] { g_hgs.baro_alt_ft = -131072; }, 6},
+        {"no second altitude", [] { g_hgs_alt_2 = -131072; }, 6},
+        {"altitudes 50 apart", [] { g_hgs_alt_2 = 1850; }, 0},
+        {"altitudes 51 apart", [] { g_hgs_alt_2 = 1951; }, 6},
         {"no track", [] { g_hgs.track_deg = -1; }, 7},
         {"no course", [] { g_hgs.mcp_course_deg = -1; }, 7},
         {"track 14 right", [] { g_hgs.track_deg = 177; }, 0},
@@ -451,7 +452,7 @@ TEST_F(HgsModes, NoPowerBlanksTheTextAndTheAnnunciations) {
     next();
     EXPECT_EQ(g_hgs.ann_hgs_fail, 0);
     g_radio_altitude[0] = 300;
-    g_circuit_breakers[572] = 0;
+    g_hgs_powered = 0;
     next();
     EXPECT_EQ(g_hgs.ann_hgs_fail, 0);
     EXPECT_EQ(g_hgs_ann_box[kHgsBoxFail], -1);
@@ -509,7 +510,7 @@ TEST_F(HgsModes, ApproachWarningFlashesThenShowsSteadily) {
 }
 
 TEST_F(HgsModes, LightsTestLightsAndBoxesEverything) {
-    Lights_Test_Status = 0;
+    g_hgs_lights_test = 2;   // the switch at TEST
     for (int32_t i = 0; i < 180; ++i) {
         next();
         const HgsData& d = g_hgs;
@@ -518,7 +519,7 @@ TEST_F(HgsModes, LightsTestLightsAndBoxesEverything) {
             << i;
         for (int32_t b = 0; b < kHgsBoxCount; ++b) ASSERT_GT(g_hgs_ann_box[b], 0) << i << " box " << b;
     }
-    Lights_Test_Status = 1;
+    g_hgs_lights_test = 0;
     next();
     EXPECT_EQ(g_hgs.ann_to_warn, 0);
     for (int32_t b = 0; b < kHgsBoxCount; ++b) EXPECT_EQ(g_hgs_ann_box[b], -1) << b;
