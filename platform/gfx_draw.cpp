@@ -598,6 +598,29 @@ bool set_clip_path(Graphics g, Path path) {
     return true;
 }
 
+namespace {
+// The outline of a region as one even-odd shape: the rectangle, then each path laid over it.
+std::vector<Segment> region_outline(const RegionRec& region) {
+    std::vector<Segment> s;
+    if (region.w > 0.0f && region.h > 0.0f) append_rectangle(&s, region.x, region.y, region.w, region.h);
+    s.insert(s.end(), region.xor_segments.begin(), region.xor_segments.end());
+    return s;
+}
+}  // namespace
+
+bool set_clip_region(Graphics g, Region region) {
+    const std::vector<Segment> s = region ? region_outline(*region) : std::vector<Segment>{};
+    const bool ok = g && region;
+    record_shape(g, "clip_region", ok, s, 0, nullptr);
+    if (!ok) return false;
+    g->clip = to_device(g, s);
+    // An empty region still clips everything away.
+    if (g->clip.empty()) g->clip.push_back(Segment{kSegMove, {}});
+    note_clip_box(g);
+    clip_changed(g);
+    return true;
+}
+
 bool reset_clip(Graphics g) {
     if (!g) return false;
     record(g->dc, "reset_clip", true);
@@ -735,12 +758,7 @@ bool region_xor_path(Region region, Path path) {
 void region_delete(Region region) { delete region; }
 
 bool fill_region(Graphics g, Brush brush, Region region) {
-    std::vector<Segment> s;
-    if (region) {
-        if (region->w > 0.0f && region->h > 0.0f) append_rectangle(&s, region->x, region->y, region->w, region->h);
-        s.insert(s.end(), region->xor_segments.begin(), region->xor_segments.end());
-    }
-    return fill(g, "fill_region", brush, s, region != nullptr);
+    return fill(g, "fill_region", brush, region ? region_outline(*region) : std::vector<Segment>{}, region != nullptr);
 }
 
 }  // namespace plat::gfx

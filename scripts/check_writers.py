@@ -63,7 +63,6 @@ WAITING = {
     "g_go_around_alert": "written by the warnings and surveillance logic, not built yet",
     "g_gps_installed": "no writer is given: read as its default (fitted)",
     "g_gpws_obstacle_alert": "written by the terrain and obstacle look-ahead, not built yet",
-    "g_gpws_test_phase": "written by the warnings and surveillance logic, not built yet",
     "g_heading_law_position_sign": "no writer is given: read as its default",
     "g_held_trim": "no writer is given: the flight-control step names no value for it",
     "g_hgs_test_state": "written by the head-up guidance computer, not built yet",
@@ -97,7 +96,6 @@ WAITING = {
     "g_stall_warn_valid": "no writer is given: the flight-control step names no condition for it",
     "g_tcas_available": "written by the warnings and surveillance logic, not built yet",
     "g_tcas_low_alt": "written by the warnings and surveillance logic, not built yet",
-    "g_terrain_fail": "copied from the GPWS's terrain-unavailable flag by the warnings and surveillance logic, not built yet",
     "g_terrain_peak_high": "written by the warnings and surveillance logic, not built yet",
     "g_terrain_peak_low": "written by the warnings and surveillance logic, not built yet",
     "g_terrain_sampling": "written by the warnings and surveillance logic, not built yet",
@@ -119,7 +117,7 @@ WAITING = {
 
 # Records that two subsystems write, each in its own folder, with the reason.
 SHARED = {
-    "g_display_units": "the seven display units: their own step draws them and keeps their sweeps, the displays' selection (systems) sets each half's format and page, the panels and the saved state set the brightness, the GPWS self-test raises the attention flag",
+    "g_display_units": "the seven display units: their own step draws them and keeps their sweeps, the displays' selection (systems) sets each half's format and page, the panels and the saved state set the brightness, the GPWS self-test raises the attention flag, the standby instrument's step blanks its own unit",
     "g_doors": "the doors' open flags: the door step and the crew's toggles move them, and the simulator's mirror sets the four exits' flags back from the simulator every update, so that its own exit state wins",
     "g_cdu_page_group": "the page a CDU shows: its keys select it, and the FMC's route entries (HOLD, FIX INFO, SELECT DESIRED, the RTA) bring up the page they go on",
     "g_cdu_subpage": "the page's sheet a CDU shows: its keys turn it, and the FMC's entries and predictions and the flight phase bring up the sheet that now applies",

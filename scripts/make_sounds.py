@@ -37,11 +37,11 @@ def table_sounds(source):
     return [(f, w, l) for (f, w), l in seen.items()]
 
 
-def write_wav(path, samples):
+def write_wav(path, samples, rate=RATE):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     data = b''.join(struct.pack('<h', max(-32767, min(32767, int(s * 32767)))) for s in samples)
     header = b'RIFF' + struct.pack('<I', 36 + len(data)) + b'WAVE'
-    header += b'fmt ' + struct.pack('<IHHIIHH', 16, 1, 1, RATE, RATE * 2, 2, 16)
+    header += b'fmt ' + struct.pack('<IHHIIHH', 16, 1, 1, rate, rate * 2, 2, 16)
     header += b'data' + struct.pack('<I', len(data))
     with open(path + '.tmp', 'wb') as f:
         f.write(header + data)
@@ -78,6 +78,23 @@ def aural(word):
     """A tone pattern per aural, its pitch from the word so that aurals differ."""
     base = 500 + (sum(map(ord, word)) % 40) * 20
     return tone(base, 120) + silence(40) + tone(base * 1.25, 160)
+
+
+# The GPWS self-test's long aural: the displays change their test pictures at byte positions of its play cursor
+# (to 2,340,000), so it plays 30 s at 88,200 bytes a second (44,100 Hz, 16-bit mono): a short phrase every 2 s.
+TEST_AURAL_RATE = 44100
+
+
+def gpws_test_aural():
+    n = TEST_AURAL_RATE * 30
+    out = [0.0] * n
+    phrase = TEST_AURAL_RATE * 3 // 10
+    fade = TEST_AURAL_RATE // 200
+    for start in range(0, n, TEST_AURAL_RATE * 2):
+        freq = 600 + (start // (TEST_AURAL_RATE * 2)) % 5 * 60
+        for i in range(min(phrase, n - start)):
+            out[start + i] = 0.4 * math.sin(2 * math.pi * freq * i / TEST_AURAL_RATE) * min(1.0, i / fade, (phrase - i) / fade)
+    return out
 
 
 # Runway awareness speaks its words one after another, polling a word's end only after a wait counted in updates
@@ -128,8 +145,8 @@ def main():
             samples = sound_for(folder, word, looping, rng)
         else:
             path = os.path.join(sound_dir, FOLDERS[folder], 'Jexa737VIZ_' + word + '.wav')
-            samples = sound_for(folder, word, looping, rng)
-        write_wav(path, samples)
+            samples = gpws_test_aural() if word == 'GPWS_test' else sound_for(folder, word, looping, rng)
+        write_wav(path, samples, TEST_AURAL_RATE if word == 'GPWS_test' else RATE)
         count += 1
     rng = random.Random('engine')
     write_wav(os.path.join(sound_dir, 'Engine', 'Jexa737VIZ_Whine.wav'), loop(rng, [1800, 2700], level=0.2, periods=360))

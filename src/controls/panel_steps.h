@@ -130,10 +130,14 @@ void flight_controls_trim_timers_step();  // the control-wheel trim switch retur
 void rudder_trim_panel_timers_step();     // rudder and aileron trim returns
 
 // warning panel
-// The owning steps' shares: the alerts step (lights, recall, test switches, aural warning module test) and
-// the GPWS step (glideslope inhibit buttons, its lights, the inhibit guards, the SYS TEST release).
+// The alerts step's share: lights, recall, test switches, aural warning module test.
 void alerts_panel_step();
-void gpws_panel_step();
+// The GPWS step's shares, at their places in its update: the BELOW G/S press marks and the inhibit switches'
+// covers; the SYS TEST release (true in the update its click countdown has run out, the button then released);
+// the GPWS INOP and RUNWAY INOP press-to-test countdowns.
+void gpws_panel_timers_step();
+bool gpws_test_release_step();
+void gpws_inop_lights_timers_step();
 
 // What a system does to a panel.
 

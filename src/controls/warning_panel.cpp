@@ -9,6 +9,7 @@
 #include "sound/sound_play.h"
 #include "surveillance/alert_entries.h"
 #include "surveillance/alert_table.h"
+#include "surveillance/gpws_callouts.h"
 #include "systems/fuel.h"
 #include "autoflight/autoflight.h"
 #include "systems/power_gate.h"
@@ -104,11 +105,6 @@ void inhibit_set(GpwsInhibitSwitch& s, uint8_t play, int32_t position, int32_t o
     if (position != s.state) sound_play("Switch", play);
     s.lever = static_cast<uint8_t>(position);
     s.state = static_cast<uint8_t>(position);
-}
-
-void inhibit_guard_step(GpwsInhibitSwitch& s) {
-    if (s.state != 1 && countdown_then_idle(s.timer) && cover_drop(s.state, true))
-        sound_play("SwitchCoverClose", s.play);
 }
 
 void awm_move(int32_t value, uint8_t target) {
@@ -209,7 +205,6 @@ void ctl_gpws_test_press(uint8_t play, int32_t value) {
     g_gpws_test_button = 1;
     g_gpws_test_play = play;
     g_gpws_test_timer = kFramesPerSecond;
-    gpws_test_advance();
 }
 
 void ctl_awm_test_pos0(uint8_t, int32_t value) { awm_move(value, 0); }
@@ -231,15 +226,28 @@ void alerts_panel_step() {
         sound_play("ButtonSmall", 1);
 }
 
-void gpws_panel_step() {
-    for (PushButton& b : g_gs_inhibit_button) lit_step(b, nullptr);
+void gpws_panel_timers_step() {
+    for (PushButton& b : g_gs_inhibit_button)
+        if (countdown_step(b.timer) && button_let_go(b, kLitPressMark) && b.play) sound_play("LampTest", 1);
+    // A cover closes in the update its countdown reaches 0; at INHIBIT it stays open.
+    for (GpwsInhibitSwitch& s : g_gpws_inhibit) {
+        if (s.state == 1 || !countdown_step(s.timer)) continue;
+        if (s.state == 2 && s.play) sound_play("SwitchCoverClose", 1);
+        s.state = 0;
+    }
+}
+
+bool gpws_test_release_step() {
+    countdown_step(g_gpws_test_timer);
+    if (!g_gpws_test_button || g_gpws_test_timer > 0) return false;
+    sound_play("SwitchSmall", g_gpws_test_play);
+    g_gpws_test_button = 0;
+    return true;
+}
+
+void gpws_inop_lights_timers_step() {
     momentary_step(g_warning_lights[kLightGpwsInop], "Button");
     momentary_step(g_warning_lights[kLightRunwayInop], "Button");
-    for (GpwsInhibitSwitch& s : g_gpws_inhibit) inhibit_guard_step(s);
-    if (countdown_step(g_gpws_test_timer) && g_gpws_test_button) {
-        g_gpws_test_button = 0;
-        sound_play("SwitchSmall", 1);
-    }
 }
 
 namespace {

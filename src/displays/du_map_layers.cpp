@@ -1,5 +1,4 @@
 #include "displays/du_map_layers.h"
-#include "base/load_values.h"
 
 #include <atomic>
 #include <cmath>
@@ -15,8 +14,6 @@
 #include "systems/irs_model.h"
 
 namespace gfx = plat::gfx;
-
-uint8_t g_terrain_fail;
 
 namespace {
 
@@ -117,7 +114,7 @@ bool du_map_layer_wanted(int32_t layer, int32_t panel_side, int32_t irs_side) {
         return false;
     if (layer == kMapLayerTerrain) {
         const bool selected = g_efis_terr[p] && g_gpws_inhibit[kInhibitTerr].lever == 2;
-        const bool self_test = g_gpws_test_timer >= 1 && g_gpws_test_timer <= 683;
+        const bool self_test = g_gpws_test_long_timer >= 1 && g_gpws_test_long_timer <= 683;
         return !g_terrain_fail && g_adiru[s].altitude_valid && (selected || self_test);
     }
     return (g_wxr_on[0] || g_wxr_on[1]) && g_efis_wxr[p];
@@ -213,4 +210,3 @@ bool du_release_map_layer_when_idle(int32_t unit, int32_t layer) {
     return true;
 }
 
-LOAD_VALUES(g_terrain_fail)

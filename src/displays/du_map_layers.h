@@ -6,12 +6,10 @@
 #include <cstdint>
 
 #include "platform/gfx.h"
+#include "surveillance/gpws_callout_records.h"   // g_terrain_fail
 #include "systems/irs_model.h"
 
 enum MapLayer : int32_t { kMapLayerTerrain = 0, kMapLayerWeather = 1 };
-
-// Inputs of the layers that no other step keeps yet, per side where indexed.
-extern uint8_t g_terrain_fail;           // the terrain database or its computer failed
 
 // Where the pictures show, in the 700 x 525 frame. The base picture keeps the figure and everything below cy;
 // the band above cy outside it becomes background. The newer picture shows in the swept sector of the circle,

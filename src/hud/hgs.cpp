@@ -5,11 +5,12 @@
 
 #include "hud/hgs_compute.h"
 #include "hud/hgs_data.h"
+#include "hud/isfd_state.h"
 
 HgsData g_hgs;
 HgsData g_hgs_previous;
 
-void isfd_update() {}
+void isfd_update() { isfd_step(); }
 void hgs_compute_data() { hgs_compute_step(); }
 
 void hgs_reset_for_startup() {

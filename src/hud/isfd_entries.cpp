@@ -38,14 +38,14 @@ bool isfd_button(IsfdButtonId id, uint8_t play, int32_t release) {
 
 void isfd_attitude_reset() {
     switch (g_isfd.state) {
-    case 4:
-        g_isfd.state = 2;
-        g_isfd.align_countdown = 1620;
+    case kIsfdAttitudeReset:
+        g_isfd.state = kIsfdAligning;
+        g_isfd.align_countdown = kIsfdAlignUpdates;
         break;
-    case 5:
-    case 7:
-        g_isfd.state = 6;
-        g_isfd.align_countdown = 180;
+    case kIsfdOperating:
+    case kIsfdReinitFailed:
+        g_isfd.state = kIsfdReinit;
+        g_isfd.align_countdown = kIsfdReinitUpdates;
         g_isfd.motion_latch = 0;
         break;
     default:

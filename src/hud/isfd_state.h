@@ -11,6 +11,24 @@ struct IsfdButton {
     uint8_t play;            // play flag of the press, for the release click
 };
 
+// The instrument's states.
+enum IsfdStateId : int32_t {
+    kIsfdOff = 0,
+    kIsfdPowerUpTest = 1,
+    kIsfdAligning = 2,          // tapes still grey
+    kIsfdAligningLate = 3,      // tapes live
+    kIsfdAttitudeReset = 4,     // ATT:RST, moved while aligning
+    kIsfdOperating = 5,
+    kIsfdReinit = 6,            // INIT
+    kIsfdReinitFailed = 7,      // ATT:RST, moved while re-initialising
+};
+
+// Updates of the timed states at 18 a second.
+constexpr int32_t kIsfdTestUpdates = 144;      // 8 s
+constexpr int32_t kIsfdAlignUpdates = 1620;    // 90 s
+constexpr int32_t kIsfdAlignLateUpdates = 1080;   // its last 60 s
+constexpr int32_t kIsfdReinitUpdates = 180;    // 10 s
+
 struct IsfdState {
     IsfdButton buttons[kIsfdButtonCount];
     int32_t baro_unit;         // non-zero hPa, 0 inHg
@@ -22,10 +40,14 @@ struct IsfdState {
     uint8_t knob_frame;        // 0..5
     uint8_t knob_anim;         // 0..35
     // Kept by the standby instrument's step.
-    int32_t state;             // 0 off, 1 powered, 2 and 3 aligning, 4 ATT:RST, 5 operating, 6 INIT, 7 operating
-    int32_t align_countdown;   // updates; -1 idle
-    uint8_t failed;
-    uint8_t motion_latch;
+    int32_t state;             // IsfdStateId
+    int32_t align_countdown;   // updates left in the timed state; -1 idle
+    uint8_t failed;            // blank: no power, or the instrument's failure
+    uint8_t motion_latch;      // moved during INIT; cleared by ATT RST
+    uint8_t powered;
 };
 
 extern IsfdState g_isfd;
+
+// The standby instrument's update: power, the buttons' release clicks, the timed states.
+void isfd_step();

@@ -8,10 +8,18 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/diag.h"
 #include "platform/ini_text.h"
 #include "platform/paths.h"
+
+// A document's sections by their name with ASCII letters folded, and its last section, where a new one goes:
+// a file of thousands of sections is read and looked up without walking them for every key.
+struct IniSectionIndex {
+    std::unordered_map<std::string, IniNode*> by_name;
+    IniNode* last = nullptr;
+};
 
 namespace {
 
@@ -34,8 +42,51 @@ IniNode* new_node(const char* section, const char* key, const char* value) {
     return n;
 }
 
-// The section's first node, or null; `last` receives the last section visited.
+std::string folded(const char* name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    return out;
+}
+
+// Without memory for its index a document is still whole: its lookups walk the sections.
+void drop_index(IniNode* doc) {
+    delete doc->sections;
+    doc->sections = nullptr;
+}
+
+void index_section(IniNode* doc, IniNode* section) {
+    if (!doc->sections) return;
+    try {
+        doc->sections->by_name.emplace(folded(section->section), section);
+        doc->sections->last = section;
+    } catch (...) {
+        drop_index(doc);
+    }
+}
+
+IniNode* new_document(IniNode* first) {
+    try {
+        first->sections = new IniSectionIndex;
+    } catch (...) {
+        first->sections = nullptr;
+    }
+    index_section(first, first);
+    return first;
+}
+
+// The section's first node, or null; `last` receives the last section when there is none.
 IniNode* find_section(IniNode* doc, const char* section, IniNode** last) {
+    if (doc && doc->sections) {
+        try {
+            auto it = doc->sections->by_name.find(folded(section));
+            if (it != doc->sections->by_name.end()) return it->second;
+            if (last) *last = doc->sections->last;
+            return nullptr;
+        } catch (...) {
+            drop_index(doc);
+        }
+    }
     IniNode* s = doc;
     IniNode* prev = nullptr;
     while (s) {
@@ -66,8 +117,9 @@ IniNode* put(IniNode* doc, const char* section, const char* key, const char* val
     if (!s) {
         IniNode* n = new_node(section, key, value);
         if (!n) return doc;
-        if (!doc) return n;
+        if (!doc) return new_document(n);
         last_section->next_section = n;
+        index_section(doc, n);
         return doc;
     }
     IniNode* last_key = nullptr;
@@ -207,6 +259,7 @@ bool ini_doc_close(const char* path, IniNode* doc, int32_t write) {
         }
         written = plat::replace_file(path, bytes);
     }
+    if (doc) drop_index(doc);
     for (IniNode* s = doc; s;) {
         IniNode* next_section = s->next_section;
         for (IniNode* k = s; k;) {

@@ -5,12 +5,15 @@
 
 constexpr int kIniFieldSize = 255;   // 254 characters and the terminating NUL
 
+struct IniSectionIndex;
+
 struct IniNode {
     char section[kIniFieldSize];
     char key[kIniFieldSize];
     char value[kIniFieldSize];
     IniNode* next_key;       // next key of the same section
     IniNode* next_section;   // first node of the next section; set only in a section's first node
+    IniSectionIndex* sections;   // the document's own, in its first node only: its sections by name
 };
 
 // 0 when the strings match (same length, equal bytes, ASCII letters without regard to case), else 1.

@@ -71,40 +71,6 @@ void alerts_recall(const bool one_pump_running[kRecallPumpStates]) {
     if (any) g_master_caution_flag = 1;
 }
 
-void gpws_test_hold_start() {
-    if (g_gpws_test_state == kGpwsTestIdle) g_gpws_test_hold = 54;
-}
-
-void gpws_test_advance() {
-    int32_t& s = g_gpws_test_state;
-    if (s == kGpwsTestLastStep) {
-        g_gpws_test_cancel = 1;
-        s = kGpwsTestIdle;
-        g_gpws_hold_counter = -1;
-        return;
-    }
-    g_gpws_test_cancel = 0;
-    switch (s) {
-        case kGpwsTestIdle:
-            if (g_gpws_hold_counter < 0) g_gpws_hold_counter = 0;
-            return;
-        case kGpwsTestFirstStep:
-            s = kGpwsTestFirstStep + 1;
-            g_gpws_test_timers[0] = g_gpws_test_timers[1] = 10;
-            return;
-        case 20:
-        case 21:
-        case 24:
-        case 25:
-        case 28:
-        case 29: s = (s / 4) * 4 + 2; break;
-        case 31:
-        case 32: s = 33; break;
-        default: return;
-    }
-    g_gpws_test_timers[1] = 10;
-}
-
 void gpws_glideslope_inhibit() {
     if (g_gpws_alert_code == kGpwsGlideslope) g_gs_inhibit = 1;
 }

@@ -16,9 +16,5 @@ void fire_warning_acknowledge();
 // disagree; the master caution lights when anything was shown.
 void alerts_recall(const bool one_pump_running[kRecallPumpStates]);
 
-// GPWS SYS TEST pressed: the hold before a test starts, when none runs.
-void gpws_test_hold_start();
-// The test sequence's answer to a SYS TEST press.
-void gpws_test_advance();
 // G/S INHIBIT: inhibits the glideslope alert only while it sounds.
 void gpws_glideslope_inhibit();

@@ -11,13 +11,7 @@ uint8_t g_flight_control_source_flags[2];
 int32_t g_apu_annunciation_timers[3] = {-1, -1, -1};
 int32_t g_gear_horn_state;
 uint8_t g_gs_inhibit;
-int32_t g_gpws_test_state = kGpwsTestIdle;
-uint8_t g_gpws_test_cancel;
-int32_t g_gpws_test_hold = -1;
-int32_t g_gpws_test_timers[2] = {-1, -1};
-int32_t g_gpws_hold_counter = -1;
 
 LOAD_VALUES(g_alert_groups, g_apu_annunciation_timers, g_flight_control_source_flags, g_gear_horn_state,
-            g_gpws_hold_counter,
-            g_gpws_test_cancel, g_gpws_test_hold, g_gpws_test_state, g_gpws_test_timers, g_gs_inhibit,
+            g_gs_inhibit,
             g_irs_status_pair, g_master_caution_flag, g_master_caution_second, g_nav_radio_pairs, g_recall_flags)

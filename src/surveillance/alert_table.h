@@ -48,12 +48,3 @@ extern int32_t g_gear_horn_state;
 // The GPWS step's records that its controls change.
 // The glideslope alert's inhibit: the BELOW G/S push sets it, the alert's absence clears it.
 extern uint8_t g_gs_inhibit;
-// The self test's step through its sequence, a count rather than a code: idle, then 17 to 34.
-extern int32_t g_gpws_test_state;
-constexpr int32_t kGpwsTestIdle = -1;
-constexpr int32_t kGpwsTestFirstStep = 17;
-constexpr int32_t kGpwsTestLastStep = 34;   // a press at the last step cancels the test
-extern uint8_t g_gpws_test_cancel;
-extern int32_t g_gpws_test_hold;         // 54 from a press without a test
-extern int32_t g_gpws_test_timers[2];
-extern int32_t g_gpws_hold_counter;

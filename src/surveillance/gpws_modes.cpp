@@ -16,6 +16,7 @@
 #include "sound/sound_table.h"
 #include "state/options.h"
 #include "surveillance/alert_table.h"
+#include "surveillance/gpws_callouts.h"
 #include "surveillance/speed_limits.h"
 #include "surveillance/tcas_traffic.h"
 #include "systems/air_ground.h"
@@ -416,7 +417,10 @@ void confirm() {
 void gpws_modes_step() {
     const Inputs in = read_inputs();
     power_and_inop();
+    gpws_panel_and_test_start(!in.airborne);
     if (g_gpws_startup_delay >= 0) --g_gpws_startup_delay;
+    gpws_test_step();
+    gpws_test_cursor_and_v1(!in.airborne);
     g_gpws_sensitivity = std::max(0.9, g_options.GPWS_Sensitivity / 100.0);
     takeoff_and_goaround(in);
 
@@ -428,6 +432,7 @@ void gpws_modes_step() {
                 latch_countdowns();
                 evaluate(in);
                 dispatch(in);
+                if (in.ra_valid) gpws_callouts(in.ra, in.ra_prev);
             } else {
                 reset_alerts();
             }
@@ -440,4 +445,5 @@ void gpws_modes_step() {
         g_gpws_prev_bank = std::fabs(in.bank);
         g_gpws_prev_vs = in.vs;
     }
+    gpws_lights_step(in.speed_valid, in.airspeed);
 }

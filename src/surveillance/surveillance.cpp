@@ -1,7 +1,6 @@
 #include "surveillance/surveillance.h"
 #include "base/load_values.h"
 
-#include "controls/panel_steps.h"
 #include "sim/module_entry.h"
 #include "surveillance/gpws_modes.h"
 #include "surveillance/nearest_airport.h"
@@ -21,7 +20,6 @@ void tcas_frame_update() {
 }
 void gpws_update() {
     gpws_reference_update();
-    gpws_panel_step();
     gpws_modes_step();
 }
 void terrain_frame_update() {}

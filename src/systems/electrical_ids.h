@@ -162,6 +162,7 @@ enum Breaker : int {
     kBrkDuCaptOutboard = 581,
     kBrkDuFoInboard = 70,
     kBrkDuFoOutboard = 69,
+    kBrkIsfd = 585,                     // standby instrument, with battery bus section 884
     kBrkEdp1FireShutoff = 142,          // hydraulics
     kBrkEdp2FireShutoff = 141,
     kBrkEdp1Switch = 92,

@@ -3,6 +3,7 @@
 #include "controls/bus/command_bus.h"
 #include "support/panel_fixture.h"
 #include "surveillance/alert_table.h"
+#include "surveillance/gpws_callouts.h"
 #include "surveillance/gpws_records.h"
 #include "controls/systems_panels/fuel_panel.h"
 #include "sim/token_ids.h"
@@ -12,6 +13,8 @@
 #include "autoflight/autoflight.h"
 
 namespace {
+
+void gpws_panel_on_ground() { gpws_panel_and_test_start(true); }
 
 class WarningPanel : public PanelTest {
 protected:
@@ -112,10 +115,10 @@ TEST_F(WarningPanel, GpwsInhibitGuardOpensThenMoves) {
     EXPECT_EQ(g_gpws_inhibit[kInhibitFlap].state, 2);
     dispatch_control_command(1392, 1.0, 0.0, 0.0);
     EXPECT_EQ(g_gpws_inhibit[kInhibitFlap].state, 1);
-    updates(gpws_panel_step, 40);
+    updates(gpws_panel_on_ground, 40);
     EXPECT_EQ(g_gpws_inhibit[kInhibitFlap].state, 1);   // at INHIBIT the guard stays open
     ctl_gpws_flap_inhibit_toggle(1);
-    updates(gpws_panel_step, 19);
+    updates(gpws_panel_on_ground, 19);
     EXPECT_EQ(g_gpws_inhibit[kInhibitFlap].state, 0);
     EXPECT_EQ(g_gpws_inhibit[kInhibitFlap].lever, 2);
 }
@@ -125,17 +128,6 @@ TEST_F(WarningPanel, GlideslopeInhibitReadsTheSecondValue) {
     dispatch_control_command(1385, 1.0, 1.0, 0.0);   // value 1, second value 0: a press
     EXPECT_EQ(g_gs_inhibit, 1);
     EXPECT_EQ(g_gs_inhibit_button[0].pressed, 3);
-}
-
-TEST_F(WarningPanel, GpwsTestCancelsAtTheEnd) {
-    g_gpws_test_state = kGpwsTestLastStep;
-    ctl_gpws_test_press(1, 0);
-    EXPECT_EQ(g_gpws_test_cancel, 1);
-    EXPECT_EQ(g_gpws_test_state, kGpwsTestIdle);
-    g_gpws_test_state = 25;
-    ctl_gpws_test_press(1, 0);
-    EXPECT_EQ(g_gpws_test_state, 26);
-    EXPECT_EQ(g_gpws_test_timers[1], 10);
 }
 
 TEST_F(WarningPanel, AuralWarningModuleTestReturns) {

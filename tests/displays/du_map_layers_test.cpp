@@ -200,11 +200,11 @@ TEST_F(MapLayers, DataAndSelectionsThatAllowALayer) {
     g_gpws_inhibit[kInhibitTerr].lever = 1;
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
     g_efis_terr[0] = 0;
-    g_gpws_test_timer = 500;   // the self-test's picture without TERR
+    g_gpws_test_long_timer = 500;   // the self-test's picture without TERR
     EXPECT_TRUE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
-    g_gpws_test_timer = 684;
+    g_gpws_test_long_timer = 684;
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
-    g_gpws_test_timer = 0;
+    g_gpws_test_long_timer = 0;
     g_efis_terr[0] = 1;
     g_gpws_inhibit[kInhibitTerr].lever = 2;
     g_irs_state[0] = IrsState::kAttitude;

@@ -83,7 +83,7 @@ TEST_F(Nd, TcasStates) {
 }
 
 TEST_F(Nd, GpwsSelfTestSequence) {
-    g_gpws_test_timer = 300;
+    g_gpws_test_long_timer = 300;
     struct Case {
         int32_t phase;
         const char* text;
@@ -93,14 +93,14 @@ TEST_F(Nd, GpwsSelfTestSequence) {
                  {1750000, "TERRAIN", kPalAmber, 695}, {1900000, "OBSTACLE", kPalRed, 695},
                  {2400000, "TERR TEST", kPalCyan, 7}};
     for (const Case& c : cases) {
-        g_gpws_test_phase = c.phase;
+        g_gpws_test_cursor = c.phase;
         auto rs = nd(4);
         const DrawRecord* r = text_at_x(rs, c.text, c.x);
         ASSERT_NE(r, nullptr) << c.phase;
         EXPECT_EQ(r->argb, colour(c.entry)) << c.phase;
         EXPECT_EQ(has_text(rs, "TERR TEST"), c.phase == 2400000) << c.phase;
     }
-    g_gpws_test_timer = -1;
+    g_gpws_test_long_timer = -1;
     g_gpws_alert_code = 6;
     g_gpws_obstacle_alert = 1;
     const auto rs = nd(4);

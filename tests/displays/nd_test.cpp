@@ -230,8 +230,8 @@ TEST_F(NdLayers, NoLayerWhenCentredApproachPlanOrUnsettled) {
     EFIS_1_full_compass_rose = 0;
     g_nd_range_timer[0] = -19;
     g_efis_terr[0] = 0;
-    g_gpws_test_timer = 500;
-    g_gpws_test_phase = 2400000;
+    g_gpws_test_long_timer = 500;
+    g_gpws_test_cursor = 2400000;
     auto rs = nd(5);
     EXPECT_EQ(at(275, 345), 0xFFFF0000u);
     EXPECT_FALSE(has_text(rs, "TERR"));

@@ -105,8 +105,8 @@ inline void pfd_instruments_resting() {
     g_fma_shown = FmaShown{};
     g_lateral_mode = g_pitch_mode = 0;
     g_gpws_alert_code = 14;
-    g_gpws_test_timer = -1;
-    g_gpws_test_phase = 0;
+    g_gpws_test_long_timer = -1;
+    g_gpws_test_cursor = 0;
     g_pws_level = 0;
     g_speedbrake_alert = g_max_reverse_alert = g_go_around_alert = 0;
     set_token(kTokMarker, 0);

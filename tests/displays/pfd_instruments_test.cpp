@@ -684,8 +684,8 @@ TEST_F(PfdInstruments, WarningByPriority) {
     };
     for (const auto& c : cases) {
         g_gpws_alert_code = c.alert;
-        g_gpws_test_timer = c.timer;
-        g_gpws_test_phase = c.phase;
+        g_gpws_test_long_timer = c.timer;
+        g_gpws_test_cursor = c.phase;
         g_pws_level = c.pws;
         g_speedbrake_alert = c.speedbrake;
         g_max_reverse_alert = c.reverse;

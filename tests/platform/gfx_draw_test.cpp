@@ -221,6 +221,29 @@ TEST(GfxClip, EachClipReplacesTheLast) {
     brush_delete(brush);
 }
 
+// A tape's window: the rectangle less the readout box cut from it; a missing region keeps the clip it had.
+TEST(GfxClip, RegionClipsToTheRectangleLessItsPaths) {
+    Canvas c;
+    Brush brush = brush_solid(kRed);
+    Region window = region_from_rect(10, 10, 100, 100);
+    Path box = path_create();
+    path_add_rectangle(box, 40, 40, 20, 20);
+    region_xor_path(window, box);
+    translate_transform(c.g, 50, 0);
+    ASSERT_TRUE(set_clip_region(c.g, window));
+    reset_transform(c.g);
+    EXPECT_FALSE(set_clip_region(c.g, nullptr));
+    fill_rectangle(c.g, brush, 0, 0, 200, 200);
+    EXPECT_EQ(c.at(65, 15), kRed);
+    EXPECT_EQ(c.at(100, 50) >> 24, 0u);   // inside the cut box
+    EXPECT_EQ(c.at(155, 105), kRed);
+    EXPECT_EQ(c.at(15, 15) >> 24, 0u);    // left of the shifted window
+    EXPECT_EQ(c.at(165, 50) >> 24, 0u);
+    path_delete(box);
+    region_delete(window);
+    brush_delete(brush);
+}
+
 TEST(GfxPath, FiguresJoinUntilClosedAndFillEvenOdd) {
     Canvas c;
     Brush brush = brush_solid(kRed);

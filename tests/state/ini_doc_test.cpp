@@ -221,3 +221,31 @@ TEST_F(IniDocTest, TheDocumentAndTheProfileFunctionsKeepTheirOwnRules) {
     }
     ini_doc_close(path.c_str(), doc, 0);
 }
+
+// A section named again later, in other letters' case, adds to the first; only ASCII letters fold; sections set
+// after the read go after the last one read, and each is found again.
+TEST_F(IniDocTest, SectionsFoundByNameAmongMany) {
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "[Point." + std::to_string(i) + "]\r\nk=" + std::to_string(i) + "\r\n";
+    text += "[point.7]\r\nextra=x\r\n[\xC4rea]\r\nk=upper\r\n[\xE4rea]\r\nk=lower\r\n";
+    write(text);
+    IniNode* doc = ini_doc_load(path.c_str());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(get(doc, "POINT.7", "extra"), "x");
+    EXPECT_EQ(get(doc, "point.299", "K"), "299");
+    EXPECT_EQ(get(doc, "\xC4rea", "k"), "upper");
+    EXPECT_EQ(get(doc, "\xE4rea", "k"), "lower");
+    EXPECT_EQ(get(doc, "Point.300", "k"), "<none>");
+    doc = ini_doc_set("New.0", "a", "1", doc);
+    doc = ini_doc_set("New.1", "a", "2", doc);
+    doc = ini_doc_set("NEW.0", "b", "3", doc);
+    EXPECT_EQ(get(doc, "new.0", "b"), "3");
+    EXPECT_EQ(get(doc, "new.1", "a"), "2");
+    int sections = 0;
+    const IniNode* last = nullptr;
+    for (const IniNode* s = doc; s; s = s->next_section, ++sections) last = s;
+    EXPECT_EQ(sections, 304);
+    ASSERT_NE(last, nullptr);
+    EXPECT_STREQ(last->section, "New.1");
+    ini_doc_close(path.c_str(), doc, 0);
+}

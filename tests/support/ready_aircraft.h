@@ -52,7 +52,11 @@ protected:
         system = *Linkage.gauges[0];
         system.parameters = "NORMAL_8";
     }
-    void TearDown() override { module_deinit(); }
+    // The simulator's table goes with the fixture's simulator: a later test in the program calls no dead one.
+    void TearDown() override {
+        module_deinit();
+        ImportTable.entries[0].table = nullptr;
+    }
 
     // In the air at the altitude (feet), the airspeed (knots) and the true heading (degrees), engines running,
     // with the flaps at the detent.

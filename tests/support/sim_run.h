@@ -155,8 +155,12 @@ inline std::string sdk_after(int frames) {
     return name;
 }
 // Without the manager's blocks the aircraft stays on its battery: no ground power. Its checks read the key
-// events of the log, which are the same without the display units (only the mouse lines tell of them).
-inline RunInputs demo_on_battery() { return {scenario_file("demo.txt"), 400, "", kSystemOnly}; }
+// events and the sounds of the log, which are the same without the display units (only the mouse lines tell of
+// them). In the flight the standby instrument's ATT RST is clicked at once, and later held.
+inline RunInputs demo_on_battery() {
+    return {scenario_file("demo.txt") + "at 380 send 981 1 0 0\nat 380 send 981 1 1 0\nat 386 send 981 1 0 0\n", 400,
+            "", kSystemOnly};
+}
 // The SDK blocks are dumped at the end of a run: a check of them at a frame has a run ending there. Their checks
 // read the CDU's text and screens, and the SDK blocks, which are the same on the CDU's panel.
 inline RunInputs demo_with_sdk_at(int frames) {

@@ -26,7 +26,8 @@ static_assert(kRadioTextSize == kStateWideTextSize, "the frame holds a radio's t
 // taken to the nearest hertz, since a plain truncation of 128.200 x 10^6 gives 128199999, and one that no
 // 32-bit event value holds is skipped.
 double com_frequency(int32_t index) {
-    return (index % 2 ? g_com_standby_mhz : g_com_active_mhz)[index / 2];
+    const size_t radio = static_cast<size_t>(index / 2) & 1u;
+    return index % 2 ? g_com_standby_mhz[radio] : g_com_active_mhz[radio];
 }
 void restore_com_frequency(int32_t index, double mhz) {
     const int64_t hz = saturate_to_i64(std::round(mhz * 1e6), -1);

@@ -145,7 +145,7 @@ void draw_pws_icon(const Frame& f) {
 
 void draw_windshear(const Frame& f) {
     const DrawInputs& in = *f.in;
-    const bool test = in.g_gpws_test_timer > 0 && kGpwsTestWindshear.holds(in.g_gpws_test_phase);
+    const bool test = in.g_gpws_test_long_timer > 0 && kGpwsTestWindshear.holds(in.g_gpws_test_cursor);
     if (!(in.g_gpws_alert_code == kGpwsWindshear || in.g_pws_level != 0 || test)) return;
     const float base = f.format == 4 ? 350.0f : f.x0;
     f.fill_rect(kPalBackground, base + 280, 204, 64, 13);

@@ -176,13 +176,13 @@ void terrain_state(const Frame& f, const Column& c) {
         f.boxed("TERR FAIL", 12.6f, f.x0 + 8, c.b2 + 225, kPalAmber);
         return;
     }
-    if (in.g_gpws_test_timer <= 0) {
+    if (in.g_gpws_test_long_timer <= 0) {
         if (in.g_gpws_inhibit[kInhibitTerr].lever == 1) {
             f.boxed("TERR INHIBIT", 12.6f, f.x0 + 8, c.b2 + 225, kPalAmber);
         } else if (f.irs_mode == IrsState::kNavigating && pos_ok && in.g_efis_terr[f.panel] && moe &&
                    f.adiru != IrsTestState::kFaultLights) {
             f.boxed("TERR", 12.6f, f.x0 + 7, c.b + 411, kPalCyan, -1);
-            if (in.g_gpws_test_timer < 0) {
+            if (in.g_gpws_test_long_timer < 0) {
                 char s[16];
                 const double high = in.g_terrain_peak_high[f.panel], low = in.g_terrain_peak_low[f.panel];
                 if (peak_text(high, s, sizeof s)) f.boxed(s, 12.6f, f.x0 + 7, c.b + 425, peak_colour_of(high, in.g_adiru, in.g_gear_lever), -1);
@@ -191,7 +191,7 @@ void terrain_state(const Frame& f, const Column& c) {
         }
         return;
     }
-    const int32_t p = in.g_gpws_test_phase;
+    const uint32_t p = in.g_gpws_test_cursor;
     if (kGpwsTestTerrFail.holds(p))
         f.boxed("TERR FAIL", 12.6f, f.x0 + 8, c.b2 + 225, kPalAmber);
     else if (kGpwsTestTerrainWarning.holds(p))

@@ -2,7 +2,6 @@
 #include "base/load_values.h"
 
 
-int32_t g_gpws_test_phase;
 double g_terrain_peak_high[2], g_terrain_peak_low[2];
 int32_t g_pws_level;
 LatLon g_pws_position = {-200.0, -200.0};
@@ -21,7 +20,6 @@ uint8_t g_nav_loc_inhibit[2], g_nav_gs_inhibit[2];
 uint8_t g_adf_status_flag[2];
 
 LOAD_VALUES(g_adf1_bearing_base, g_adf2_bearing_base, g_adf_status_flag,
-            g_gpws_test_phase,
             g_nav_gs_inhibit, g_nav_loc_inhibit, g_on_taxiway_alert, g_pws_fault_count, g_pws_level,
             g_pws_position, g_pws_range_m, g_short_runway_alert, g_short_runway_alert_2, g_tcas_available,
             g_tcas_low_alt, g_terrain_peak_high, g_terrain_peak_low,

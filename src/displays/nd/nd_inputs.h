@@ -10,16 +10,16 @@
 #include "controls/fmc_source_switch_records.h"
 #include "fmc/core/gls_channels.h"
 #include "fmc/path/runway_lookup_records.h"
+#include "surveillance/gpws_callout_records.h"
 #include "surveillance/gpws_records.h"
 #include "systems/lever_records.h"
 
 
-extern int32_t g_gpws_test_phase;          // the self test's progress counter
 
-// The ranges of the self test's counter in which the displays show each test annunciation.
+// The ranges of the self-test's cursor (bytes into its aural) in which the displays show each test annunciation.
 struct GpwsTestRange {
-    int32_t first, last;
-    constexpr bool holds(int32_t phase) const { return phase >= first && phase <= last; }
+    uint32_t first, last;
+    constexpr bool holds(uint32_t cursor) const { return cursor >= first && cursor <= last; }
 };
 constexpr GpwsTestRange kGpwsTestTerrFail{200001, 1299999};
 constexpr GpwsTestRange kGpwsTestTerrainWarning{1300001, 1699999};

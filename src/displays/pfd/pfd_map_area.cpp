@@ -120,7 +120,7 @@ void pws_icon(const Area& a) {
 }
 
 void windshear_text(const Area& a) {
-    const bool test = g_gpws_test_timer > 0 && kGpwsTestWindshear.holds(g_gpws_test_phase);
+    const bool test = g_gpws_test_long_timer > 0 && kGpwsTestWindshear.holds(g_gpws_test_cursor);
     if (!(g_gpws_alert_code == kGpwsWindshear || g_pws_level > 0 || test)) return;
     a.fill_rect(kPalBackground, a.ox + 410, 408, 52, 13);
     const bool red = g_gpws_alert_code == kGpwsWindshear || g_pws_level == 2 || test;
@@ -427,12 +427,12 @@ void terrain_rows(const Area& a) {
         a.boxed("TERR FAIL", 360, kPalAmber);
         return;
     }
-    if (g_gpws_test_timer < 1) {
+    if (g_gpws_test_long_timer < 1) {
         if (g_gpws_inhibit[kInhibitTerr].lever == 1) {
             a.boxed("TERR INHIBIT", 370, kPalAmber);
         } else if (g_efis_terr[a.panel] && a.adiru != IrsTestState::kFaultLights) {
             a.boxed("TERR", 430, kPalCyan);
-            if (g_gpws_test_timer < 0) {
+            if (g_gpws_test_long_timer < 0) {
                 char s[16];
                 const double high = g_terrain_peak_high[a.panel], low = g_terrain_peak_low[a.panel];
                 if (nd::peak_text(high, s, sizeof s)) a.boxed(s, 440, nd::peak_colour(high));
@@ -441,7 +441,7 @@ void terrain_rows(const Area& a) {
         }
         return;
     }
-    const int32_t p = g_gpws_test_phase;
+    const uint32_t p = g_gpws_test_cursor;
     if (kGpwsTestTerrFail.holds(p)) a.boxed("TERR FAIL", 360, kPalAmber);
     else if (kGpwsTestTerrainWarning.holds(p)) a.right_boxed("TERRAIN", a.ox + 419, 398, 42, 400, kPalRed);
     else if (kGpwsTestTerrainCaution.holds(p)) a.right_boxed("TERRAIN", a.ox + 420, 398, 42, 400, kPalAmber);

@@ -135,8 +135,9 @@ void pfd_draw_radio_blocks(PfdKit& k, const PfdSources& p) {
 
 void pfd_draw_warnings(PfdKit& k, const PfdSources&) {
     const PfdInputs& in = k.in;
-    const int32_t alert = in.g_gpws_alert_code, phase = in.g_gpws_test_phase;
-    const bool test = in.g_gpws_test_timer > 0;
+    const int32_t alert = in.g_gpws_alert_code;
+    const uint32_t phase = in.g_gpws_test_cursor;
+    const bool test = in.g_gpws_test_long_timer > 0;
     const bool pull_up = (alert >= 1 && alert <= 5) || (alert >= 8 && alert <= 11) ||
                          (test && (kGpwsTestPullUp.holds(phase) || kGpwsTestPullUpAgain.holds(phase)));
     const bool shear_test = test && kGpwsTestWindshear.holds(phase);

@@ -3,8 +3,10 @@
 #include "animation/animation.h"
 #include "autoflight/autoflight.h"
 #include "sim/sim_mirror.h"
+#include "sim/token_ids.h"
 #include "state/options.h"
 #include "support/sound_recorder/sound_recorder.h"
+#include "surveillance/alert_table.h"
 #include "surveillance/gpws_modes.h"
 #include "surveillance/speed_limits.h"
 #include "surveillance/surveillance.h"
@@ -221,4 +223,65 @@ TEST(GpwsModes, SoundsPlayingAndPrioritySounds) {
     g_sound_positions["CautionObstacle"] = 900;
     EXPECT_EQ(gpws_sounds_playing(), 900u);
     EXPECT_EQ(gpws_priority_sounds_playing(), 900u);
+}
+
+namespace gpws_modes_test {
+
+// On an ILS approach in APP on NAV 1, both its signals received, at `ra` with the deviation `dev`.
+void on_glideslope(double ra, double dev) {
+    flying(ra, 0.0);
+    g_afds_pitch_mode = PitchMode::kApp;
+    g_app_guidance_kind[0] = kGuidanceIls;
+    token_record(kTokNav1Signal)->value.n = 1.0;
+    token_record(kTokNav1GsFlag)->value.n = 1.0;
+    token_record(kTokNav1GsNeedle)->value.n = dev;
+}
+
+}  // namespace gpws_modes_test
+
+TEST(GpwsModes, GlideslopeBelowTheBeam) {
+    using gpws_modes_test::on_glideslope;
+    struct Case {
+        const char* name;
+        double ra, dev;
+        int32_t nav_test;   // the MMR's NAV TEST countdown, -1 idle
+        PitchMode pitch;
+        int32_t candidate;
+    } cases[] = {
+        {"well below", 500.0, -70.0, -1, PitchMode::kApp, kGpwsGlideslope},
+        {"on the beam", 500.0, -50.0, -1, PitchMode::kApp, kGpwsNone},
+        {"at -60 exactly", 500.0, -60.0, -1, PitchMode::kApp, kGpwsNone},
+        {"below 30 ft", 25.0, -120.0, -1, PitchMode::kApp, kGpwsNone},
+        {"at 1000 ft", 1000.0, -120.0, -1, PitchMode::kApp, kGpwsNone},
+        {"not in APP", 500.0, -120.0, -1, PitchMode::kVs, kGpwsNone},
+        {"NAV TEST's upward deflection", 500.0, -120.0, 520, PitchMode::kApp, kGpwsNone},
+        {"NAV TEST's downward deflection is -60", 500.0, -120.0, 560, PitchMode::kApp, kGpwsNone},
+        {"after the NAV TEST's deflections", 500.0, -120.0, 610, PitchMode::kApp, kGpwsNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        on_glideslope(c.ra, c.dev);
+        g_afds_pitch_mode = c.pitch;
+        g_mmr_test_timer[0] = c.nav_test;
+        updates(1);
+        EXPECT_EQ(g_gpws_candidate, c.candidate);
+    }
+}
+
+// Confirmed and heard like the other modes; BELOW G/S inhibits it only while the condition lasts.
+TEST(GpwsModes, GlideslopeInhibitLastsWhileBelow) {
+    gpws_modes_test::on_glideslope(500.0, -80.0);
+    updates(20);
+    EXPECT_EQ(g_gpws_alert_code, kGpwsGlideslope);
+    EXPECT_EQ(sound_requests("GlideSlope", 1), 1);
+    g_gs_inhibit = 1;
+    updates(1);
+    EXPECT_EQ(g_gpws_candidate, kGpwsNone);
+    EXPECT_EQ(g_gs_inhibit, 1);
+    token_record(kTokNav1GsNeedle)->value.n = -20.0;   // back on the beam: the inhibit ends
+    updates(1);
+    EXPECT_EQ(g_gs_inhibit, 0);
+    token_record(kTokNav1GsNeedle)->value.n = -80.0;
+    updates(1);
+    EXPECT_EQ(g_gpws_candidate, kGpwsGlideslope);
 }

@@ -3,6 +3,12 @@
 
 #include "raas_fixture.h"
 
+#include <string>
+
+#include "systems/engines.h"
+#include "systems/lever_records.h"
+#include "systems/nav_radios.h"
+
 namespace {
 
 using Words = std::vector<std::string>;
@@ -96,6 +102,128 @@ TEST(RaasMapChoice, NothingOffTheMapOrWithTheOptionOff) {
         EXPECT_EQ(RaasRig::words(), Words{}) << c.name;
         EXPECT_EQ(g_airport_map_state, 0) << c.name;
         EXPECT_STREQ(g_airport_map.ident, "") << c.name;
+    }
+}
+
+// `east_m` east of 09R/27L's west end and `north_m` north of its centre line, on `track` (heading the same).
+void put(RaasRig& rig, double east_m, double north_m, double track, double knots) {
+    rig.place(east_m, track, knots);
+    g_sim_position = gc_destination(&g_sim_position, 0.0, north_m / 1852.0);
+    g_irs_position[0] = g_sim_position;
+}
+
+// In the air `height` ft above the reference runway (400 ft), the radio altimeter reading `ra`.
+void in_the_air(double height, double ra) {
+    g_tok_on_ground.value.n = 0.0;
+    g_indicated_altitude[0].value = 400.0 + height;
+    g_radio_altimeter_valid[0] = 1;
+    g_radio_altitude[0] = ra;
+}
+
+TEST(RaasInFlight, ApproachingAdvisories) {
+    struct Case {
+        const char* name;
+        double east_m, north_m, track, height;
+        double short_length;   // the option's length of a short runway, metres
+        Words said;
+    } cases[] = {
+        {"27L from 2 NM", 3000.0 + 3704.0, 0.0, 270.0, 600.0, 1500.0, {"Approaching", "2", "7", "Left"}},
+        {"27L, short", 3000.0 + 3704.0, 0.0, 270.0, 600.0, 3500.0,
+         {"Approaching", "2", "7", "Left", "Blank", "3", "1000", "Available"}},
+        {"in the 450 to 550 ft band", 3000.0 + 3704.0, 0.0, 270.0, 500.0, 1500.0, {}},
+        {"below 300 ft", 3000.0 + 3704.0, 0.0, 270.0, 250.0, 1500.0, {}},
+        {"above 750 ft", 3000.0 + 3704.0, 0.0, 270.0, 800.0, 1500.0, {}},
+        {"beyond 3 NM", 3000.0 + 6000.0, 0.0, 270.0, 600.0, 1500.0, {}},
+        {"tracking 25 degrees off", 3000.0 + 3704.0, 0.0, 245.0, 600.0, 1500.0, {}},
+        {"300 m abeam", 3000.0 + 3704.0, 300.0, 270.0, 600.0, 1500.0, {}},
+        {"09R from the west", -3704.0, 0.0, 90.0, 600.0, 1500.0, {"Approaching", "0", "9", "Right"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaasRig rig;
+        g_options.RAAS_ApproachingShortRwyLength = c.short_length;
+        put(rig, c.east_m, c.north_m, c.track, 140.0);
+        in_the_air(c.height, c.height);
+        rig.update(200);
+        EXPECT_EQ(RaasRig::words(), c.said);
+    }
+}
+
+// Landing: OVERRUN GO AROUND when the runway left is shorter than a flare and a stop at this speed need; on the
+// ground with the levers at idle, MAX BRAKES MAX REVERSE when braking at 7.2 ft/s2 with a margin would not stop.
+TEST(RaasOverrun, AlertsByTheRunwayLeft) {
+    struct Case {
+        const char* name;
+        bool airborne;
+        double east_m, knots, lever_angle;
+        uint8_t flap_lever;
+        int overrun, max_brakes;
+    } cases[] = {
+        {"over the threshold", true, 3000.0, 140.0, 40.0, 7, 0, 0},
+        {"1000 m left in the air", true, 1000.0, 140.0, 40.0, 7, 1, 0},
+        {"1000 m left, flaps 10", true, 1000.0, 140.0, 40.0, 4, 0, 0},
+        {"1000 m left at idle", true, 1000.0, 140.0, 26.0 - 1.0, 7, 0, 0},
+        {"800 m left on the ground at 100 kt", false, 800.0, 100.0, 20.0, 7, 0, 1},
+        {"2000 m left on the ground at 100 kt", false, 2000.0, 100.0, 20.0, 7, 0, 0},
+        {"800 m left with thrust", false, 800.0, 100.0, 30.0, 7, 0, 0},
+        {"250 m left: under 1000 ft", false, 250.0, 60.0, 20.0, 7, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaasRig rig;
+        g_flap_lever = c.flap_lever;
+        g_thrust_lever_angle[0] = g_thrust_lever_angle[1] = c.lever_angle;
+        put(rig, c.east_m, 0.0, 270.0, c.knots);
+        if (c.airborne) {
+            in_the_air(40.0, 40.0);
+        } else {
+            g_radio_altimeter_valid[0] = 1;
+            g_radio_altitude[0] = 0.0;
+        }
+        rig.update(60);
+        EXPECT_EQ(sound_requests("OverrunGoAround", 1) > 0, c.overrun == 1);
+        EXPECT_EQ(g_raas_overrun, c.overrun);
+        EXPECT_EQ(sound_requests("MaxBrakesMaxReverse", 1), c.max_brakes);
+        EXPECT_EQ(g_raas_max_brakes, c.max_brakes);
+    }
+}
+
+// The overrun alert repeats 18 updates after the first update that finds it ended, while the runway left is still too short.
+TEST(RaasOverrun, RepeatsAfterItsAuralEnds) {
+    RaasRig rig;
+    g_flap_lever = 7;
+    g_thrust_lever_angle[0] = g_thrust_lever_angle[1] = 40.0;
+    put(rig, 1000.0, 0.0, 270.0, 140.0);
+    in_the_air(40.0, 40.0);
+    g_sound_positions["OverrunGoAround"] = 1000;
+    rig.update(60);
+    EXPECT_EQ(sound_requests("OverrunGoAround", 1), 1);
+    g_sound_positions.clear();   // ended: the wait of 18 starts with the first silent update
+    rig.update(18);
+    EXPECT_EQ(sound_requests("OverrunGoAround", 1), 1);
+    rig.update(1);
+    EXPECT_EQ(sound_requests("OverrunGoAround", 1), 2);
+}
+
+TEST(RaasTaxiway, CautionAbove40KnotsOffTheRunways) {
+    struct Case {
+        const char* name;
+        double north_m, knots;
+        Words said;
+    } cases[] = {
+        {"on a taxiway at 45 kt", 150.0, 45.0, {"CautionOnTaxiway"}},
+        {"on a taxiway at 30 kt", 150.0, 30.0, {}},
+        {"on the runway at 45 kt", 0.0, 45.0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaasRig rig;
+        put(rig, 1500.0, c.north_m, 270.0, c.knots);
+        rig.update(200);
+        Words said = RaasRig::words();
+        // The runway's own advisories are not this test's: only the caution counts.
+        std::erase_if(said, [](const std::string& w) { return w != "CautionOnTaxiway"; });
+        EXPECT_EQ(said, c.said);
     }
 }
 
