@@ -1,5 +1,5 @@
 // AIII through jexa-sim on the KSEA 16L ILS: the captain's HGS MODES page as the approach goes on, from AIII
-// that may only be armed, to AIII proposed once both receivers hold the beams, to AIII in use after its key.
+// that may only be armed, to AIII proposed once both receivers hold the beams, to AIII in use after its key, and kept down to the flare.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +44,7 @@ TEST(AiiiRun, AiiiProposedOnTheLocalizerThenEngagedByItsKey) {
         {2500, " PRI", "<AIII    "},  // on both beams: proposed, the key engages
         {2602, " PRI", " AIII    "},  // counting down to engagement
         {2700, "<PRI", " AIII    "},  // in use
+        {5350, "<PRI", " AIII    "},  // still in use in the flare, no fallback on the way down
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
@@ -53,7 +54,7 @@ TEST(AiiiRun, AiiiProposedOnTheLocalizerThenEngagedByItsKey) {
         EXPECT_EQ(s.row(2).substr(0, 4), c.pri_row);
         EXPECT_EQ(s.row(8).substr(0, 9), c.aiii_row);
     }
-    EXPECT_EQ(screen_at(run, 2700).colours(8).substr(1, 4), "4444") << "AIII in reverse video";
+    for (int frame : {2700, 5350}) EXPECT_EQ(screen_at(run, frame).colours(8).substr(1, 4), "4444") << frame;
 }
 
 }  // namespace hgs_run_test
