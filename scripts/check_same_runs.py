@@ -39,8 +39,14 @@ def run(sim, work, name, realtime):
            "--dump-sdk", os.path.join(run_dir, "sdk.bin"), "--sim-dir", os.path.join(ROOT, "data", "Simulator")]
     if realtime:
         cmd.append("--realtime")
-    done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     outputs = {"status": str(done.returncode).encode()}
+    # A failed run's last words (a sanitizer's report among them) say why; they are not compared.
+    if done.returncode != 0:
+        err = done.stderr.decode(errors="replace")
+        report = min([i for i in (err.find("WARNING: "), err.find("ERROR: ")) if i >= 0], default=-1)
+        print("%s run ended with status %d:\n%s" % (name, done.returncode,
+                                                    err[report:report + 4000] if report >= 0 else err[-4000:]))
     for f in ("sim.log", "trace.csv", "sdk.bin"):
         p = os.path.join(run_dir, f)
         outputs[f] = open(p, "rb").read().replace(run_dir.encode(), b"@RUN@") if os.path.exists(p) else b""

@@ -6,6 +6,7 @@
 #include "state/options.h"
 
 plat::audio::Device g_dsound = nullptr;
+std::atomic<uint8_t> g_sound_global_focus{0};
 
 namespace {
 
@@ -22,13 +23,15 @@ void fill_buffer(plat::audio::Buffer buffer, WaveFile* reader) {
 
 }  // namespace
 
+void sound_focus_option_take() { g_sound_global_focus = g_options.MuteOnLostFocus ? 0 : 1; }
+
 plat::audio::Buffer create_sound_buffer(const char* path) {
     if (!g_dsound) return nullptr;
     WaveFile* reader = wave_file_create();
     int32_t opened = wave_file_open(reader, path);
     plat::audio::BufferDesc desc{};
     desc.size = sizeof desc;
-    desc.flags = g_options.MuteOnLostFocus ? kBufferFlags : kBufferFlags | plat::audio::kCapsGlobalFocus;
+    desc.flags = g_sound_global_focus.load() ? kBufferFlags | plat::audio::kCapsGlobalFocus : kBufferFlags;
     desc.buffer_bytes = reader->data_size;
     desc.format = reader->format;
     plat::audio::Buffer buffer = nullptr;
@@ -64,4 +67,4 @@ void sound_set_volume(plat::audio::Buffer buffer, int32_t volume) {
     if (buffer) plat::audio::set_volume(buffer, volume);
 }
 
-LOAD_VALUES(g_dsound)
+LOAD_VALUES(g_dsound, g_sound_global_focus)

@@ -1,6 +1,7 @@
 // Cockpit sound buffers: one DirectSound buffer per sound holding its whole WAV file, and the primitive
 // operations every player uses. A null buffer is a sound that does not exist; every operation skips it.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "platform/audio.h"
@@ -9,6 +10,11 @@ extern plat::audio::Device g_dsound;   // null until the sound start thread made
 
 // The only way cockpit buffers are made; null without a device, for a file that cannot be read or parsed,
 // or when the device refuses the format.
+// Whether buffers keep playing while the simulator's window has lost the focus (MuteOnLostFocus off). The
+// main thread takes it from the options when it launches the sound start, since the loading thread may not
+// read the options the manager exchange rewrites.
+extern std::atomic<uint8_t> g_sound_global_focus;
+void sound_focus_option_take();
 plat::audio::Buffer create_sound_buffer(const char* path);
 
 // From position 0; looping only when `loop` is exactly 1.

@@ -34,6 +34,7 @@ uint32_t sound_start_thread(void*) {
 
 void sound_start_launch() {
     g_sound_started = 1;
+    sound_focus_option_take();
     g_sound_start_thread = plat::thread_start(sound_start_thread, nullptr);
 }
 

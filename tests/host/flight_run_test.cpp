@@ -427,6 +427,22 @@ TEST(FlightDeparture, FuelPlausible) {
 }
 
 
+// Descending on the ILS to the touchdown the GPWS calls the radio altitudes one after another, each once; on the
+// glideslope the smart 500 keeps quiet, and the flight sets no minimums to call.
+TEST(FlightArrival, AltitudeCallOutsInOrder) {
+    const sim_run::Shared& run = arrival();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string log = run.log();
+    const std::string mark = "sound play EGPWS\\Jexa737VIZ_CallOut_";
+    std::vector<std::string> calls;
+    for (size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
+        const size_t from = at + mark.size();
+        calls.push_back(log.substr(from, log.find(".wav", from) - from));
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"2500", "1000", "400", "300", "200", "100", "60", "50", "40", "30",
+                                               "20", "10"}));
+}
+
 // A crew that sets the aircraft up as the flight does hears no configuration horn, gear horn or fire bell: from
 // the gate through the takeoff, and on the approach to the stop.
 void expect_no_warning_horn(const sim_run::Shared& run) {

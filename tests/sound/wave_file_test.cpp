@@ -161,6 +161,7 @@ TEST_F(WaveFileTest, MuteOnLostFocusTakesEffectForBuffersMadeLater) {
     const uint32_t expected[] = {0xA0, 0x80A0};   // the default mutes while the simulator is not in front
     for (int i = 0; i < 2; ++i) {
         g_options.MuteOnLostFocus = options[i];
+        sound_focus_option_take();   // as the sound start's launch does
         plat::audio::Buffer b = create_sound_buffer((root + "/a.wav").c_str());
         uint32_t flags = 0;
         plat::audio::get_caps(b, &flags);
