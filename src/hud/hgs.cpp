@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "hud/hgs_compute.h"
 #include "hud/hgs_data.h"
 #include "hud/isfd_state.h"
 
@@ -10,7 +11,7 @@ HgsData g_hgs;
 HgsData g_hgs_previous;
 
 void isfd_update() { isfd_step(); }
-void hgs_compute_data() {}
+void hgs_compute_data() { hgs_compute_step(); }
 void hgs_mode_select() {}
 void hgs_flags_update() {}
 
