@@ -68,7 +68,6 @@ WAITING = {
     "g_gpws_obstacle_alert": "written by the terrain and obstacle look-ahead, not built yet",
     "g_heading_law_position_sign": "no writer is given: read as its default",
     "g_held_trim": "no writer is given: the flight-control step names no value for it",
-    "g_hgs_available": "written by the head-up guidance computer, not built yet",
     "g_hgs_box_timers": "written by the head-up guidance computer, not built yet",
     "g_hgs_test_state": "written by the head-up guidance computer, not built yet",
     "g_hud_brightness": "written by the head-up guidance computer, not built yet",

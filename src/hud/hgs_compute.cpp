@@ -10,6 +10,7 @@
 #include "hud/hgs_data.h"
 #include "perf/vref.h"
 #include "systems/irs_model.h"
+#include "systems/irs_test_hold.h"
 
 uint8_t g_hgs_powered;
 uint8_t g_hgs_operational;
@@ -139,7 +140,7 @@ SideInputs side_inputs(const HgsInputs& in) {
     if (in.adiru_test[s.side]) {
         s.slip = -115;
         s.vs = -600;
-        s.heading = 15;
+        s.heading = kIrsTestHeading;
     }
     if (in.adc_test[s.side]) {
         s.baro_alt = 10000;
@@ -151,8 +152,7 @@ SideInputs side_inputs(const HgsInputs& in) {
 void airspeeds(const HgsInputs& in, const SideInputs& s) {
     HgsData& h = g_hgs;
     const int side = s.side, other = 1 - side;
-    h.ias_kt = side_valid(in, side) ? static_cast<float>(std::max(0.0, finite_or(s.airspeed, -1))) : kNoSpeed;
-    if (!side_valid(in, side) || !std::isfinite(s.airspeed)) h.ias_kt = kNoSpeed;
+    h.ias_kt = side_valid(in, side) && std::isfinite(s.airspeed) ? static_cast<float>(std::max(0.0, s.airspeed)) : kNoSpeed;
     if (!side_valid(in, other)) {
         g_hgs_other_ias = kNoSpeed;
     } else {
@@ -619,9 +619,9 @@ void hgs_compute_step() {
     // The ADIRU self-test shows its test heading and a navigating IRS for as long as it lasts.
     const int side = in.irs_transfer == 2 ? 1 : 0;
     if (in.adiru_test[side]) {
-        g_irs_heading = in.irs_heading = 15;
-        g_irs_state[side] = IrsState::kNavigating;
-        in.irs_state[side] = static_cast<int32_t>(IrsState::kNavigating);
+        irs_test_hold(side);
+        in.irs_heading = g_irs_heading;
+        in.irs_state[side] = static_cast<int32_t>(g_irs_state[side]);
     }
     hgs_compute(in);
 }

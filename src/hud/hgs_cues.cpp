@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "base/units.h"
 #include "hud/hgs_data.h"
+#include "systems/irs_test_hold.h"
 
 uint8_t g_hgs_toga_latch;
 uint8_t g_hgs_flare_captured;
@@ -148,7 +149,7 @@ void hgs_flight_path(const HgsInputs& in, const HgsCueContext& c) {
     const bool drift_ok = st >= 4 && st <= 6 && std::isfinite(in.irs_track) && std::isfinite(in.irs_heading);
     if (drift_ok) {
         const int side = in.irs_transfer == 2 ? 1 : 0;
-        double t = in.irs_track, hd = in.adiru_test[side] ? 15.0 : in.irs_heading;
+        double t = in.irs_track, hd = in.adiru_test[side] ? kIrsTestHeading : in.irs_heading;
         if (in.heading_ref_true) {
             t = normalise_angle_360(t + in.magvar);
             hd = normalise_angle_360(hd + in.magvar);
