@@ -72,7 +72,7 @@ float deviation(const HgsInputs& in, int k, DevKind kind) {
         if (source == 2) {
             if (!unavail) {
                 value = lat ? in.ian_lateral_dev : in.ian_vertical_dev;
-                has = std::isfinite(value);
+                has = hgs_fits_field(value);
             }
         } else if (a.receiver == 0 || a.receiver == 1) {
             const HgsNavReceiver& n = in.nav[r];
@@ -85,11 +85,11 @@ float deviation(const HgsInputs& in, int k, DevKind kind) {
                 }
             } else if (n.signal != 0.0 && !unavail && (lat ? (n.code_bits & 0x80u) != 0 : n.gs_valid != 0.0)) {
                 value = lat ? ((n.flag_bits & 0x4u) ? -n.cdi : n.cdi) : n.gsi;
-                has = std::isfinite(value);
+                has = hgs_fits_field(value);
             }
         }
     }
-    if (has) return static_cast<float>(value);
+    if (has) return hgs_field(value);
     if (lat) return test_flag || c > kTestEnd ? -129.0f : -128.0f;
     if (!test_flag && c <= kTestEnd) return -120.0f;
     return source == 2 ? -122.0f : -121.0f;
@@ -99,7 +99,7 @@ void runway_data_from_route(const HgsInputs& in) {
     if (in.active_route != 1 && in.active_route != 2) return;
     if (!g_hgs_length_entered) g_hgs_runway_length_ft = in.dest_length_ft;
     if (!g_hgs_elevation_entered) g_hgs_runway_elevation_ft = in.dest_elevation_ft;
-    if (!g_hgs_gs_angle_entered && in.route_gs_angle > 0.0) g_hgs_gs_angle_deg = static_cast<float>(in.route_gs_angle);
+    if (!g_hgs_gs_angle_entered && in.route_gs_angle > 0.0) g_hgs_gs_angle_deg = hgs_field(in.route_gs_angle);
 }
 
 void power(const HgsInputs& in) {
@@ -152,50 +152,51 @@ SideInputs side_inputs(const HgsInputs& in) {
 void airspeeds(const HgsInputs& in, const SideInputs& s) {
     HgsData& h = g_hgs;
     const int side = s.side, other = 1 - side;
-    h.ias_kt = side_valid(in, side) && std::isfinite(s.airspeed) ? static_cast<float>(std::max(0.0, s.airspeed)) : kNoSpeed;
+    h.ias_kt = side_valid(in, side) && std::isfinite(s.airspeed) ? hgs_field(std::max(0.0, s.airspeed), kNoSpeed)
+                                                                 : kNoSpeed;
     if (!side_valid(in, other)) {
         g_hgs_other_ias = kNoSpeed;
     } else {
         double v = side == 1 ? s.airspeed : (in.adc_test[1] ? 137.0 : in.airspeed[1]);
-        g_hgs_other_ias = static_cast<float>(finite_or(v, kNoSpeed));
+        g_hgs_other_ias = hgs_field(v, kNoSpeed);
     }
-    h.accel_ftps2 = irs_aligned(in, side) ? static_cast<float>(finite_or(in.along_track_accel, 0)) : 0.0f;
+    h.accel_ftps2 = irs_aligned(in, side) ? hgs_field(finite_or(in.along_track_accel, 0)) : 0.0f;
     h.on_ground = in.on_ground[0] ? 1 : 0;
-    h.vmax_kt = static_cast<float>(in.vmax);
-    h.vmax_manoeuvre_kt = in.vmax != -1 && in.vmax_manoeuvre != -1 ? static_cast<float>(in.vmax_manoeuvre) : kNoSpeed;
-    h.mach = static_cast<float>(finite_or(in.mach, 0));
+    h.vmax_kt = hgs_field(in.vmax);
+    h.vmax_manoeuvre_kt = in.vmax != -1 && in.vmax_manoeuvre != -1 ? hgs_field(in.vmax_manoeuvre) : kNoSpeed;
+    h.mach = hgs_field(finite_or(in.mach, 0));
     if (in.fcc_operational[0] || in.fcc_operational[1])
-        h.selected_speed = in.mcp_ias ? static_cast<float>(in.mcp_speed) : static_cast<float>(in.mcp_speed / 1000.0);
+        h.selected_speed = in.mcp_ias ? hgs_field(in.mcp_speed) : hgs_field(in.mcp_speed / 1000.0);
     else
         h.selected_speed = kNoSpeed;
     if (in.vref == -1) {
         h.vref_plus20_kt = h.vref_kt = 0;
     } else {
-        h.vref_kt = static_cast<float>(in.vref);
-        h.vref_plus20_kt = static_cast<float>(in.vref + 20 - (in.variant == 0 ? 5 : 0));
+        h.vref_kt = hgs_field(in.vref);
+        h.vref_plus20_kt = hgs_field(in.vref + 20 - (in.variant == 0 ? 5 : 0));
     }
     const int src = in.source_switch == 2 ? 1 : 0;
     if (!in.radio_side_valid[src] || in.on_ground[src]) {
         h.min_manoeuvre_kt = h.stick_shaker_kt = kNoSpeed;
     } else {
         bool band = in.stick_shaker != -1 && in.min_manoeuvre != -1 && in.min_manoeuvre_shown && in.airborne_settled;
-        h.min_manoeuvre_kt = band ? static_cast<float>(in.min_manoeuvre) : kNoSpeed;
-        h.stick_shaker_kt = static_cast<float>(in.stick_shaker);
+        h.min_manoeuvre_kt = band ? hgs_field(in.min_manoeuvre) : kNoSpeed;
+        h.stick_shaker_kt = hgs_field(in.stick_shaker);
     }
     if (std::fabs(h.ias_kt - g_hgs_other_ias) < 5.0f) g_hgs_ias_agree_ms = in.now_ms;
     h.ias_disagree = in.now_ms - g_hgs_ias_agree_ms >= kComparatorHoldMs && h.ias_kt >= 0 && g_hgs_other_ias >= 0;
     if (in.v1 != -1 && in.vr != -1 && in.v1_set && in.vr_set && in.takeoff_bugs_shown) {
-        h.v1_kt = static_cast<float>(in.v1);
-        h.vr_kt = static_cast<float>(in.vr);
+        h.v1_kt = hgs_field(in.v1);
+        h.vr_kt = hgs_field(in.vr);
     } else {
         h.v1_kt = h.vr_kt = kNoSpeed;
     }
-    h.v2_plus15_kt = in.v2 != -1 && in.v2_set && in.takeoff_bugs_shown ? static_cast<float>(in.v2 + 15) : kNoSpeed;
+    h.v2_plus15_kt = in.v2 != -1 && in.v2_set && in.takeoff_bugs_shown ? hgs_field(in.v2 + 15) : kNoSpeed;
     h.manual_ref_speed_kt = (in.speed_ref_selector == 5 || in.speed_ref_selector == 6) && in.speed_ref_value >= 60
-                                ? static_cast<float>(in.speed_ref_value)
+                                ? hgs_field(in.speed_ref_value)
                                 : 0.0f;
     h.bug80_kt = in.bug80_active && in.opt_speed_bug_80 ? 80 : 0;
-    h.ground_speed_kt = irs_aligned(in, side) ? static_cast<float>(finite_or(in.ground_speed, kNoSpeed)) : kNoSpeed;
+    h.ground_speed_kt = irs_aligned(in, side) ? hgs_field(in.ground_speed, kNoSpeed) : kNoSpeed;
 }
 
 void flap_speeds(const HgsInputs& in, const SideInputs& s) {
@@ -204,7 +205,7 @@ void flap_speeds(const HgsInputs& in, const SideInputs& s) {
     const double g = in.gross_weight_fmc, e = s.baro_alt;
     if (v && g != -1 && in.baro_alt < 20000) {
         double w = g > 0 ? g : in.gross_weight_kg;
-        h.flaps_up_speed_kt = static_cast<float>(vref_lookup(w, 40, e) + 70);
+        h.flaps_up_speed_kt = hgs_field(vref_lookup(w, 40, e) + 70);
     } else {
         h.flaps_up_speed_kt = kNoSpeed;
     }
@@ -216,7 +217,7 @@ void flap_speeds(const HgsInputs& in, const SideInputs& s) {
     // Bugs 1, 2, 5, 10, 15, 25 by index; a bug at or below VREF + 4 is left hidden.
     auto bug = [&](int index, double add) {
         double value = b + add;
-        if (in.vref == -1 || in.vref + 4 < value) h.flap_speed_kt[index] = static_cast<float>(value);
+        if (in.vref == -1 || in.vref + 4 < value) h.flap_speed_kt[index] = hgs_field(value);
     };
     if (in.flap_bugs_alternate) {
         if (p >= 1 && p <= 4) bug(0, 50);
@@ -237,34 +238,37 @@ void headings(const HgsInputs& in, const SideInputs& s) {
     const double vr = in.magvar, t_mag = in.irs_track, hd = s.heading;
     const bool t = in.heading_ref_true != 0;
     const bool aligned = irs_aligned(in, s.side);
-    h.wind_speed_kt = static_cast<float>(finite_or(in.wind_speed, 0));
-    h.wind_dir_deg = static_cast<float>(finite_or(wrap(in.wind_dir - vr), 0));
-    h.track_deg = aligned ? static_cast<float>(t ? t_mag : wrap(t_mag - vr)) : kNoSpeed;
-    h.heading_a_deg = aligned ? static_cast<float>(t ? wrap(vr + hd) : hd) : kNoSpeed;
+    h.wind_speed_kt = hgs_field(finite_or(in.wind_speed, 0));
+    h.wind_dir_deg = hgs_field(finite_or(wrap(in.wind_dir - vr), 0));
+    h.track_deg = aligned ? hgs_field(t ? t_mag : wrap(t_mag - vr)) : kNoSpeed;
+    h.heading_a_deg = aligned ? hgs_field(t ? wrap(vr + hd) : hd) : kNoSpeed;
     if (aligned) h.heading_a_differs = std::fabs(h.heading_a_deg - in.heading_cmp_a) >= 0.1;
-    h.heading_b_deg = aligned ? static_cast<float>(t ? hd : wrap(hd - vr)) : kNoSpeed;
+    h.heading_b_deg = aligned ? hgs_field(t ? hd : wrap(hd - vr)) : kNoSpeed;
     if (aligned) h.heading_b_differs = std::fabs(h.heading_b_deg - in.heading_cmp_b) >= 0.1;
     h.heading_use_a = t ? 0 : 1;
 }
 
+// A bank the IRS can give: within a turn either way.
+bool bank_ok(double bank) { return std::isfinite(bank) && std::fabs(bank) <= 360; }
+
 double rounded_roll(double bank) {
-    double r = static_cast<double>(static_cast<int32_t>(bank * 10 + 0.5)) / 10;
+    double r = static_cast<double>(saturate_to_i32(bank * 10 + 0.5)) / 10;
     return r > 180 ? r - 360 : r;
 }
 
 HgsCueContext attitude(const HgsInputs& in, const SideInputs& s) {
     HgsData& h = g_hgs;
     const int side = s.side, other = 1 - side;
-    const bool pitch_ok = std::isfinite(in.pitch);
+    const bool pitch_ok = hgs_fits_field(in.pitch);
     HgsCueContext c{};
-    const double r_side = std::isfinite(in.irs_bank[side]) ? rounded_roll(in.irs_bank[side]) : 0.0;
-    const double r_other = std::isfinite(in.irs_bank[other]) ? rounded_roll(in.irs_bank[other]) : 0.0;
+    const double r_side = bank_ok(in.irs_bank[side]) ? rounded_roll(in.irs_bank[side]) : 0.0;
+    const double r_other = bank_ok(in.irs_bank[other]) ? rounded_roll(in.irs_bank[other]) : 0.0;
     if (side_valid(in, side)) {
         const bool test = in.adiru_test[side] != 0;
-        h.pitch_deg = test ? 5.0f : pitch_ok ? static_cast<float>(in.pitch) : kNoAttitude;
+        h.pitch_deg = test ? 5.0f : hgs_field(in.pitch, kNoAttitude);
         h.pitch_invalid = test || !pitch_ok;
-        const bool roll_ok = std::isfinite(in.irs_bank[side]);
-        h.roll_deg = test ? -45.0f : roll_ok ? static_cast<float>(r_side) : kNoAttitude;
+        const bool roll_ok = bank_ok(in.irs_bank[side]);
+        h.roll_deg = test ? -45.0f : roll_ok ? hgs_field(r_side) : kNoAttitude;
         h.roll_invalid = test || !roll_ok;
         c.pitch_usable = test || pitch_ok;
     } else {
@@ -273,8 +277,8 @@ HgsCueContext attitude(const HgsInputs& in, const SideInputs& s) {
     }
     if (side_valid(in, other)) {
         const bool test = in.adiru_test[other] != 0;
-        g_hgs_other_pitch = test ? 5.0f : pitch_ok ? static_cast<float>(in.pitch) : kNoAttitude;
-        g_hgs_other_roll = test ? -45.0f : std::isfinite(in.irs_bank[other]) ? static_cast<float>(r_other) : kNoAttitude;
+        g_hgs_other_pitch = test ? 5.0f : hgs_field(in.pitch, kNoAttitude);
+        g_hgs_other_roll = test ? -45.0f : bank_ok(in.irs_bank[other]) ? hgs_field(r_other) : kNoAttitude;
     } else {
         g_hgs_other_pitch = g_hgs_other_roll = kNoAttitude;
     }
@@ -304,16 +308,16 @@ void mcp_and_bearings(const HgsInputs& in) {
         if (loc_tuned(in, n) || r.signal == 0.0 || r.receiver_state != 3 || r.vor_test_countdown > 0)
             *vor[n] = kNoSpeed;
         else
-            *vor[n] = static_cast<float>(finite_or(wrap(r.vor_rel_bearing + in.bearing_ref[n]), kNoSpeed));
+            *vor[n] = hgs_field(wrap(r.vor_rel_bearing + in.bearing_ref[n]), kNoSpeed);
         const double bearing = finite_or(wrap(in.adf_rel_bearing[n] + in.bearing_ref[n + 2]), kNoSpeed);
         const int32_t c = in.adf_test_countdown[n];
         if (!in.adf_powered[n]) *adf[n] = kNoSpeed;
-        else if (in.adf_signal[n]) *adf[n] = static_cast<float>(bearing);
+        else if (in.adf_signal[n]) *adf[n] = hgs_field(bearing);
         else if (c > 720) *adf[n] = kNoSpeed;
-        else if (c > 684) *adf[n] = in.adf_mode_switch[n] == 0 ? kNoSpeed : static_cast<float>(bearing);
-        else if (c == 0) *adf[n] = static_cast<float>(bearing);
+        else if (c > 684) *adf[n] = in.adf_mode_switch[n] == 0 ? kNoSpeed : hgs_field(bearing);
+        else if (c == 0) *adf[n] = hgs_field(bearing);
         else if (c >= 1) *adf[n] = 135.0f;
-        else *adf[n] = static_cast<float>(bearing);
+        else *adf[n] = hgs_field(bearing);
     }
 }
 
@@ -325,7 +329,7 @@ void runway_out(const HgsInputs& in) {
     h.runway_length_m = static_cast<int32_t>(g_hgs_runway_length_ft / kFeetPerMetre + 0.5);
     if (!in.ra_valid[0]) h.radio_alt_ft = -4097;
     else if (!std::isfinite(in.radio_altitude[0]) || in.radio_altitude[0] >= 2500) h.radio_alt_ft = -4096;
-    else h.radio_alt_ft = static_cast<float>(in.radio_altitude[0]);
+    else h.radio_alt_ft = hgs_field(in.radio_altitude[0], -4096);
 }
 
 void loc_excessive() {
@@ -357,23 +361,23 @@ void aoa_flaps_slip(const HgsInputs& in, const SideInputs& s) {
         } else if (std::fabs(a - prev) < 0.14) {
             a = prev;
         }
-        h.aoa_deg = static_cast<float>(a);
+        h.aoa_deg = hgs_field(a);
     } else {
         h.aoa_deg = kNoAttitude;
     }
     const bool v = (!in.irs_fault[0] && in.fcc_valid[0]) || (!in.irs_fault[1] && in.fcc_valid[1]);
-    if (v && std::isfinite(in.aoa_indicator)) h.aoa_indicator = static_cast<float>(in.aoa_indicator * 12 / 32767);
+    if (v && std::isfinite(in.aoa_indicator)) h.aoa_indicator = hgs_field(in.aoa_indicator * 12 / 32767);
     if (in.flap_valid) {
         const double x = flap_angle(in.flap_position);
-        h.flap_angle_deg = static_cast<float>(x);
+        h.flap_angle_deg = hgs_field(x);
         double lim = x < 14 ? -180 : x < 20 ? 65.0 / 9 : x < 27.5 ? (65 - (x - 20) / 7.5 * 15) / 9
                    : x < 34 ? 50.0 / 9 : x < 36 ? (50 - (x - 34) * 5) / 9 : 40.0 / 9;
-        h.aoa_limit = static_cast<float>(lim);
+        h.aoa_limit = hgs_field(lim);
     } else {
         h.flap_angle_deg = -1;
         h.aoa_limit = kNoAttitude;
     }
-    h.slip_pct = irs_aligned(in, side) && std::isfinite(s.slip) ? static_cast<float>(clampd(s.slip, -127, 127) / 127 * 100)
+    h.slip_pct = irs_aligned(in, side) && std::isfinite(s.slip) ? hgs_field(clampd(s.slip, -127, 127) / 127 * 100)
                                                                  : 0.0f;
 }
 
@@ -384,12 +388,12 @@ void altitudes(const HgsInputs& in, const SideInputs& s) {
     const int src = in.source_switch == 2 ? 1 : 0;
     h.mcp_altitude_ft = in.mcp_altitude;
     auto alt_bad = [&](int k) { return !in.alt_valid[k] || in.adc_failed[k] || in.att_failed[k]; };
-    h.baro_alt_ft = alt_bad(0) || !std::isfinite(s.baro_alt) ? kNoBaroAlt : static_cast<float>(s.baro_alt);
+    h.baro_alt_ft = alt_bad(0) ? kNoBaroAlt : hgs_field(s.baro_alt, kNoBaroAlt);
     g_hgs_alt_2 = alt_bad(1) ? kNoBaroAlt : h.baro_alt_ft;
     if (!irs_ok(in, side) || in.adiru_failed[side] || !in.vs_valid || !std::isfinite(s.vs))
         h.vertical_speed_fpm = kNoVerticalSpeed;
     else
-        h.vertical_speed_fpm = in.adiru_test[side] ? -600.0f : static_cast<float>(clampd(s.vs, -6000, 6000));
+        h.vertical_speed_fpm = in.adiru_test[side] ? -600.0f : hgs_field(clampd(s.vs, -6000, 6000));
     const int32_t sel = in.mins_selector[efis];
     h.mins_selector = static_cast<uint8_t>(sel);
     const bool panel = in.efis_valid[efis] != 0;
@@ -397,7 +401,7 @@ void altitudes(const HgsInputs& in, const SideInputs& s) {
         h.baro_minimums_ft = sel == 0 ? in.radio_mins[efis] : in.baro_mins[efis];
     else
         h.baro_minimums_ft = -16384;
-    h.baro_setting_hpa = panel ? static_cast<float>(in.altimeter_hpa[efis]) : 0.0f;
+    h.baro_setting_hpa = panel ? hgs_field(in.altimeter_hpa[efis]) : 0.0f;
     h.baro_display = !panel ? 0 : in.baro_std[efis] ? 3 : in.baro_units[efis] ? 1 : 2;
     const bool low = in.radio_altitude[src] < 2500;
     if (panel) h.radio_minimums_ft = low ? in.radio_mins[efis] : -16384;
@@ -442,11 +446,11 @@ void marker_and_distances(const HgsInputs& in) {
     if (std::isfinite(in.marker) && in.marker >= 0 && in.marker < 5) h.marker_beacon = static_cast<int32_t>(in.marker);
     if (r.receiver_down || r.display_state == 1) h.dme_nm = -2;
     else if (r.display_state == 2) h.dme_nm = -1;
-    else h.dme_nm = (r.code_bits & 1u) && std::isfinite(r.dme_nm) ? static_cast<float>(r.dme_nm) : -1.0f;
+    else h.dme_nm = r.code_bits & 1u ? hgs_field(r.dme_nm, -1.0f) : -1.0f;
     h.distance_label = r.gls ? 2 : 1;
     if (!in.fmc_failed && (in.active_route == 1 || in.active_route == 2) && in.has_first_leg &&
         latlon_valid(&in.first_leg) && latlon_valid(&in.position))
-        h.waypoint_distance_nm = static_cast<float>(gc_distance_nm(&in.first_leg, &in.position));
+        h.waypoint_distance_nm = hgs_field(gc_distance_nm(&in.first_leg, &in.position));
     else
         h.waypoint_distance_nm = -1;
     if (r.gls) h.approach_source = rcv == 0 ? 3 : 4;
@@ -460,11 +464,13 @@ void deviations_and_path(const HgsInputs& in, const SideInputs& s) {
     h.loc_dev_2 = deviation(in, 1, DevKind::kLateral);
     h.gs_dev = deviation(in, 0, DevKind::kVertical);
     h.gs_dev_2 = deviation(in, 1, DevKind::kVertical);
-    if (!loc_tuned(in, 0) || (loc_tuned(in, 1) && std::fabs(h.loc_dev - h.loc_dev_2) < 5)) g_hgs_loc_agree_ms = in.now_ms;
+    if (!loc_tuned(in, 0) || (loc_tuned(in, 1) && std::fabs(h.loc_dev - h.loc_dev_2) < 5))
+        g_hgs_loc_agree_ms = in.now_ms;
     h.loc_disagree = in.now_ms - g_hgs_loc_agree_ms > kAttitudeHoldMs && h.loc_dev >= -127 && h.loc_dev_2 >= -127;
     if (in.irs_state[s.side] != 6) h.vnav_path_dev = -32769;
-    else if (in.flight_phase < 4 || in.vnav_path_dev == -100000 || !std::isfinite(in.vnav_path_dev)) h.vnav_path_dev = -32768;
-    else h.vnav_path_dev = static_cast<float>(in.vnav_path_dev);
+    else if (in.flight_phase < 4 || in.vnav_path_dev == -100000 || !std::isfinite(in.vnav_path_dev))
+        h.vnav_path_dev = -32768;
+    else h.vnav_path_dev = hgs_field(in.vnav_path_dev, -32768);
 }
 
 int32_t map_code(int32_t code, const int32_t* table, int32_t count) {
@@ -475,8 +481,8 @@ void fma_and_runway(const HgsInputs& in) {
     HgsData& h = g_hgs;
     h.fma_thrust = in.fma_thrust >= 1 && in.fma_thrust <= 8 ? in.fma_thrust : 0;
     h.fma_pitch = h.fma_pitch_armed = h.fma_roll = h.fma_roll_armed = h.fma_afds = h.fma_cws_pitch = h.fma_cws_roll = 0;
-    const bool guiding = in.ap_engaged[0] || in.ap_engaged[1] || in.cws_engaged[0] || in.cws_engaged[1] || in.fd_valid ||
-                         in.roll_guidance_valid;
+    const bool guiding = in.ap_engaged[0] || in.ap_engaged[1] || in.cws_engaged[0] || in.cws_engaged[1] ||
+                         in.fd_valid || in.roll_guidance_valid;
     if (guiding) {
         // The autoflight's engaged annunciations already use the HGS's codes.
         h.fma_roll = in.fma_roll;
@@ -549,7 +555,8 @@ void to_from(const HgsInputs& in) {
 
 void aiii_arming(const HgsInputs& in) {
     HgsData& h = g_hgs;
-    const bool window = (!in.aiii_armed && in.armed_mode == 2) || (in.aiii_armed && in.now_ms - in.aiii_change_ms < 5000);
+    const bool window =
+        (!in.aiii_armed && in.armed_mode == 2) || (in.aiii_armed && in.now_ms - in.aiii_change_ms < 5000);
     if (in.aiii_conditions_ok && in.aiii_approach_ok && window) {
         if (!h.aiii_arm_latch && g_hgs_selected_mode != HgsMode::kAiii && g_hgs_armed_mode != HgsMode::kAiii &&
             static_cast<int32_t>(g_hgs_selected_mode) != 3)

@@ -29,6 +29,10 @@ constexpr int32_t kRotationUpdates = 72;
 constexpr double kRotationTarget = 8.0;
 
 double clampd(double v, double lo, double hi) { return v < lo ? lo : v > hi ? hi : v; }
+// The aircraft lies between two points when the courses to them point apart.
+bool between(const LatLon* aircraft, const LatLon* a, const LatLon* b) {
+    return std::cos((gc_initial_course(aircraft, a) - gc_initial_course(aircraft, b)) * kPi / 180) <= 0;
+}
 bool fcc_operational(const HgsInputs& in) { return in.fcc_operational[0] || in.fcc_operational[1]; }
 
 }  // namespace
@@ -49,7 +53,8 @@ void hgs_toga_cue() {
         g_hgs_toga_latch = 1;
     }
     if (g_hgs_toga_latch)
-        h.toga_pitch_cue = h.on_ground == 1 ? p.guidance_pitch + h.pitch_deg : p.guidance_pitch + h.pitch_deg - p.fpv_pitch;
+        h.toga_pitch_cue = h.on_ground == 1 ? p.guidance_pitch + h.pitch_deg
+                                            : p.guidance_pitch + h.pitch_deg - p.fpv_pitch;
     else
         h.toga_pitch_cue = kNoCue;
     h.aux_cue = kNoCue;
@@ -67,7 +72,7 @@ void hgs_guidance_cue(const HgsInputs& in, const HgsCueContext& c) {
         available = !(flare_lost || in.gpws_bank_alert);
         if (available && in.fd_valid && in.afds_pitch_code != 0 && std::isfinite(in.fd_pitch_cmd) && std::isfinite(F)) {
             cmd = -clampd(in.fd_pitch_cmd - F, -15, 15);
-            h.guidance_pitch = static_cast<float>(cmd);
+            h.guidance_pitch = hgs_field(cmd);
             g_hgs_flare_captured = 0;
             vertical_valid = fd_branch = true;
         }
@@ -79,7 +84,7 @@ void hgs_guidance_cue(const HgsInputs& in, const HgsCueContext& c) {
     const bool captured = g_hgs_flare_captured != 0;
     if (c.no_flare) {
         g_hgs_flare_captured = 0;
-        if (fd_branch && c.pitch_usable) h.guidance_pitch = static_cast<float>(cmd + p.fpv_pitch);
+        if (fd_branch && c.pitch_usable) h.guidance_pitch = hgs_field(cmd + p.fpv_pitch);
     } else {
         double a, b;
         if (h.on_ground) {
@@ -92,18 +97,18 @@ void hgs_guidance_cue(const HgsInputs& in, const HgsCueContext& c) {
         }
         const double t = std::max(a, b);
         if (captured) {
-            h.guidance_pitch = static_cast<float>(t);
+            h.guidance_pitch = hgs_field(t);
         } else {
             const double prev = p.guidance_pitch;
             if (std::fabs(prev - t) < kFlareStep) g_hgs_flare_captured = 1;
-            if (prev > t) h.guidance_pitch = static_cast<float>(prev - kFlareStep);
-            else if (prev < t) h.guidance_pitch = static_cast<float>(prev + kFlareStep);
+            if (prev > t) h.guidance_pitch = hgs_field(prev - kFlareStep);
+            else if (prev < t) h.guidance_pitch = hgs_field(prev + kFlareStep);
         }
     }
     h.guidance_pitch_invalid = vertical_valid ? 0 : 1;
     bool lateral_valid;
     if (available && in.roll_guidance_valid && in.afds_roll_code != 0 && std::isfinite(in.fd_roll_cmd)) {
-        h.guidance_lateral = static_cast<float>(p.drift_deg + 1.2 * clampd((c.roll - in.fd_roll_cmd) / 2.5, -10, 10));
+        h.guidance_lateral = hgs_field(p.drift_deg + 1.2 * clampd((c.roll - in.fd_roll_cmd) / 2.5, -10, 10));
         lateral_valid = true;
     } else {
         lateral_valid = !c.no_flare;
@@ -138,9 +143,9 @@ void hgs_flight_path(const HgsInputs& in, const HgsCueContext& c) {
             v = 1.5 - k / kBlendUpdates * (F + 1.5);
             blend_case = 2;
         }
-        h.fpv_pitch = static_cast<float>(v);
-        h.fpv_blend_case = static_cast<float>(blend_case);
-        if (c.pitch_usable) h.fpv_pitch = static_cast<float>(!c.no_flare && h.on_ground == 1 ? -P : v - P);
+        h.fpv_pitch = hgs_field(v);
+        h.fpv_blend_case = hgs_field(blend_case);
+        if (c.pitch_usable) h.fpv_pitch = hgs_field(!c.no_flare && h.on_ground == 1 ? -P : v - P);
     } else {
         h.fpv_blend_case = 4;
         h.fpv_pitch = 0;
@@ -154,7 +159,7 @@ void hgs_flight_path(const HgsInputs& in, const HgsCueContext& c) {
             t = normalise_angle_360(t + in.magvar);
             hd = normalise_angle_360(hd + in.magvar);
         }
-        h.drift_deg = static_cast<float>(normalise_angle_360(t - hd));
+        h.drift_deg = hgs_field(normalise_angle_360(t - hd));
     }
     if (!fcc_operational(in) || !drift_ok) h.fpv_state = 0;
     else h.fpv_state = h.mode == 1 || h.mode == 3 ? 3 : 2;
@@ -169,11 +174,9 @@ void hgs_runway_remaining(const HgsInputs& in) {
             h.runway_remaining_m = -1;
         } else {
             const LatLon end = gc_destination(&thr, g_hgs_previous.rwy_heading_deg + in.magvar, len / kMetresPerNm);
-            const bool between =
-                std::cos((gc_initial_course(&in.position, &thr) - gc_initial_course(&in.position, &end)) * kPi / 180) <= 0;
             // Either side of the centre line counts as on it.
             const bool on_line = std::fabs(hgs_cross_track_nm(&thr, &end, &in.position)) < 0.25;
-            if (between && on_line) {
+            if (between(&in.position, &thr, &end) && on_line) {
                 const double m = len - gc_along_track(&thr, &end, &in.position) * kMetresPerNm + 0.5;
                 if (m <= h.runway_length_m)
                     h.runway_remaining_m = m < 0 ? 0 : static_cast<int32_t>(m / 50 + 0.5) * 50;
@@ -203,7 +206,8 @@ void hgs_rollout(const HgsInputs& in) {
         const bool n = in.dest_valid && latlon_valid(&in.dest_threshold);
         bool use_dest = n;
         if (o && n)
-            use_dest = gc_distance_nm(&in.position, &in.origin_threshold) > gc_distance_nm(&in.position, &in.dest_threshold);
+            use_dest =
+                gc_distance_nm(&in.position, &in.origin_threshold) > gc_distance_nm(&in.position, &in.dest_threshold);
         if (o || n) {
             q = use_dest ? in.dest_threshold : in.origin_threshold;
             course = use_dest ? in.dest_course : in.origin_course;
@@ -258,9 +262,7 @@ void hgs_rollout(const HgsInputs& in) {
             if (a >= 0) {
                 h.stop_scale_ft = 10000;
             } else {
-                const bool between =
-                    std::cos((gc_initial_course(&in.position, &q) - gc_initial_course(&in.position, &end)) * kPi / 180) <= 0;
-                if (between && d2 < 0.5) {
+                if (between(&in.position, &q, &end) && d2 < 0.5) {
                     const double v = (in.tailwind_kt + in.cas) * 1.852 * 1000 / 3600;
                     const double t = std::fabs(v / a);
                     const double stop = 0.5 * a * t * t + v * t;

@@ -2,9 +2,16 @@
 // symbol and drift, runway remaining, the takeoff-roll and rollout states with the deceleration scale, and
 // the rotation cue. Each runs at its place in hgs_compute's order and reads the fields written before it.
 #pragma once
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "hud/hgs_compute.h"
+
+// A value for a float field of the record: one that is not a number or beyond a float's range (whose
+// conversion would be undefined) gives the field's sentinel.
+inline bool hgs_fits_field(double v) { return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max(); }
+inline float hgs_field(double v, float sentinel = 0.0f) { return hgs_fits_field(v) ? static_cast<float>(v) : sentinel; }
 
 struct HgsCueContext {
     bool pitch_usable;   // the side's pitch is valid, its self-test value included
