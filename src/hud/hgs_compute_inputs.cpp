@@ -8,7 +8,9 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/fd_checks.h"
 #include "cdu/keys/vnav_entries.h"
+#include "controls/fmc_source_switch_records.h"
 #include "controls/mcp/efis_panel_records.h"
+#include "displays/nd/nd_inputs.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/panel_switches.h"
 #include "controls/radios/transponder_panel_records.h"
@@ -16,6 +18,7 @@
 #include "controls/systems_panels/lights_panel_records.h"
 #include "autoflight/mcp_records.h"
 #include "base/numeric.h"
+#include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/mcp_course_records.h"
 #include "fmc/core/path_deviation_records.h"
@@ -204,9 +207,14 @@ void hgs_gather_inputs(HgsInputs& in) {
     in.mcp_heading = g_mcp_heading;
     in.mcp_altitude = g_mcp_altitude;
 
+    // The bearings as the ND takes them: each token or radial added to its base.
     in.adf_signal[0] = g_adf_signal != 0;
     in.adf_rel_bearing[0] = tok(kTokAdf1Bearing);
-    for (int i = 0; i < 4; ++i) in.bearing_ref[i] = g_irs_heading;
+    in.adf_rel_bearing[1] = g_adf_radial;
+    in.bearing_ref[0] = g_vor1_bearing_base;
+    in.bearing_ref[1] = g_vor2_bearing_base;
+    in.bearing_ref[2] = g_adf1_bearing_base;
+    in.bearing_ref[3] = g_adf2_bearing_base;
 
     for (int k = 0; k < 2; ++k) {
         HgsApproachSide& a = in.apch[k];
@@ -233,6 +241,7 @@ void hgs_gather_inputs(HgsInputs& in) {
     in.fd_roll_cmd = g_fd_roll_bar;
 
     in.active_route = g_active_route;
+    in.fmc_failed = g_fmc_failed[FMC_Switch_Status == 2 ? 1 : 0];
     const int32_t slot = in.active_route == 2 ? 2 : 0;
     const FlightPlanLeg* head = route_active() ? g_route_heads[route_list_of(in.active_route, 0)] : nullptr;
     if (head) {
