@@ -1,7 +1,6 @@
-// The head-up guidance computer's steps in their chain order (together at most 15 us): on an AIII approach at
-// 45 ft (both IRSs navigating, the HGS powered with AIII in use, both receivers on the localizer, a route with its
-// destination runway ahead), and the standby instrument alone operating in flight, re-initialising, with a button
-// held.
+// The head-up guidance computer's steps in their chain order (together at most 15 us) on an AIII approach at
+// 45 ft: both IRSs navigating, the HGS powered with AIII in use, both receivers on the localizer, a route with its
+// destination runway ahead, and the standby instrument operating in flight, re-initialising, with a button held.
 #include <benchmark/benchmark.h>
 
 #include "controls/electrical/electrical_panel.h"
@@ -18,6 +17,18 @@
 #include "systems/nav_radios.h"
 
 namespace {
+
+void on_approach() {
+    g_circuit_breakers[kBrkIsfd] = 1;
+    g_bus_powered[kBusBatterySection884] = 1;
+    g_battery_switch = 2;
+    g_tok_on_ground.value.n = 1.0;
+    for (int i = 0; i < kIsfdTestUpdates + kIsfdAlignUpdates + 1; ++i) isfd_update();
+    g_tok_on_ground.value.n = 0.0;
+    g_tok_ground_speed.value.n = 140.0;
+    token_record(kTokBank)->value.n = 2.0;
+    g_total_vertical_speed = -700.0;
+}
 
 void aiii_approach() {
     g_circuit_breakers[572] = 1;
@@ -52,31 +63,6 @@ void aiii_approach() {
     g_hgs.guidance_pitch = -1.0f;
 }
 
-void BM_HgsStepsOnAiiiApproach(benchmark::State& state) {
-    aiii_approach();
-    for (auto _ : state) {
-        isfd_update();
-        hgs_compute_data();
-        hgs_mode_select();
-        hgs_flags_update();
-        benchmark::DoNotOptimize(g_hgs.guidance_pitch);
-    }
-}
-BENCHMARK(BM_HgsStepsOnAiiiApproach);
-
-
-void on_approach() {
-    g_circuit_breakers[kBrkIsfd] = 1;
-    g_bus_powered[kBusBatterySection884] = 1;
-    g_battery_switch = 2;
-    g_tok_on_ground.value.n = 1.0;
-    for (int i = 0; i < kIsfdTestUpdates + kIsfdAlignUpdates + 1; ++i) isfd_update();
-    g_tok_on_ground.value.n = 0.0;
-    g_tok_ground_speed.value.n = 140.0;
-    token_record(kTokBank)->value.n = 2.0;
-    g_total_vertical_speed = -700.0;
-}
-
 void BM_IsfdUpdate(benchmark::State& state) {
     on_approach();
     for (auto _ : state) {
@@ -86,5 +72,29 @@ void BM_IsfdUpdate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IsfdUpdate);
+
+void BM_HgsComputeData(benchmark::State& state) {
+    aiii_approach();
+    for (auto _ : state) {
+        hgs_compute_data();
+        benchmark::DoNotOptimize(g_hgs.guidance_pitch);
+    }
+}
+BENCHMARK(BM_HgsComputeData);
+
+void BM_HgsStepsOnAiiiApproach(benchmark::State& state) {
+    on_approach();
+    aiii_approach();
+    for (auto _ : state) {
+        if (g_isfd.state != kIsfdReinit) isfd_att_rst_press(0, 0);
+        isfd_update();
+        hgs_compute_data();
+        hgs_mode_select();
+        hgs_flags_update();
+        benchmark::DoNotOptimize(g_hgs.guidance_pitch);
+        benchmark::DoNotOptimize(g_isfd.state);
+    }
+}
+BENCHMARK(BM_HgsStepsOnAiiiApproach);
 
 }  // namespace

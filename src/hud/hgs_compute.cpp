@@ -569,53 +569,55 @@ void aiii_arming(const HgsInputs& in) {
 
 }  // namespace
 
+// In this order: the cues read this update's attitude and the previous record's radio altitude, and the
+// comparators the values just written.
 void hgs_compute(const HgsInputs& in) {
     HgsData& h = g_hgs;
-    g_hgs_previous = g_hgs;                                   // S1
-    runway_data_from_route(in);                               // S2
-    power(in);                                                // S3
-    mode(in);                                                 // S4
-    const SideInputs s = side_inputs(in);                     // S5
-    airspeeds(in, s);                                         // S6
-    flap_speeds(in, s);                                       // S7
-    headings(in, s);                                          // S8
-    HgsCueContext c = attitude(in, s);                        // S9
+    g_hgs_previous = g_hgs;
+    runway_data_from_route(in);
+    power(in);
+    mode(in);
+    const SideInputs s = side_inputs(in);
+    airspeeds(in, s);
+    flap_speeds(in, s);
+    headings(in, s);
+    HgsCueContext c = attitude(in, s);
     const float d = g_hgs_previous.radio_alt_ft;
     c.no_flare = !(h.mode == 2 || h.mode == 3) || d <= -4096 || d >= 50;
-    hgs_toga_cue();                                            // S10
-    mcp_and_bearings(in);                                     // S11
-    hgs_guidance_cue(in, c);                                  // S12
-    hgs_flight_path(in, c);                                   // S13
-    runway_out(in);                                           // S14
-    h.loc_dev = deviation(in, 0, DevKind::kLateral);          // S15
+    hgs_toga_cue();
+    mcp_and_bearings(in);
+    hgs_guidance_cue(in, c);
+    hgs_flight_path(in, c);
+    runway_out(in);
+    h.loc_dev = deviation(in, 0, DevKind::kLateral);
     loc_excessive();
-    hgs_runway_remaining(in);                                 // S16
-    aoa_flaps_slip(in, s);                                    // S17
-    altitudes(in, s);                                         // S18
+    hgs_runway_remaining(in);
+    aoa_flaps_slip(in, s);
+    altitudes(in, s);
     attitude_comparator(in, h.pitch_deg, g_hgs_other_pitch, g_hgs_pitch_agree_ms, h.pitch_disagree,
-                        g_pitch_cmp_flash);                   // S19
+                        g_pitch_cmp_flash);
     attitude_comparator(in, h.roll_deg, g_hgs_other_roll, g_hgs_roll_agree_ms, h.roll_disagree, g_roll_cmp_flash);
-    alerts(in);                                               // S20
-    marker_and_distances(in);                                 // S21
-    deviations_and_path(in, s);                               // S22
-    fma_and_runway(in);                                       // S23
-    tcas_limits(in, s);                                   // S24
-    h.display_state = g_hgs_operational == 0 ? HgsDisplay::kHidden                   // S25
+    alerts(in);
+    marker_and_distances(in);
+    deviations_and_path(in, s);
+    fma_and_runway(in);
+    tcas_limits(in, s);
+    h.display_state = g_hgs_operational == 0 ? HgsDisplay::kHidden
                       : in.combiner >= 99    ? HgsDisplay::kDeployed
                                              : HgsDisplay::kShown;
     h.hgs_runway_length_ft = g_hgs_runway_length_ft;
     h.hgs_runway_elevation_ft = g_hgs_runway_elevation_ft;
-    to_from(in);                                              // S26
-    if (in.lights_test == 0) g_hgs_lights_test = 2;           // S27
+    to_from(in);
+    if (in.lights_test == 0) g_hgs_lights_test = 2;
     else if (in.lights_test == 1) g_hgs_lights_test = 0;
     else if (in.lights_test == 2) g_hgs_lights_test = 1;
-    aiii_arming(in);                                          // S28
-    h.irs_not_nav = in.irs_nav[s.side] ? 0 : 1;               // S29
+    aiii_arming(in);
+    h.irs_not_nav = in.irs_nav[s.side] ? 0 : 1;
     h.irs_transfer = in.irs_transfer;
     h.fcc_a_operational = in.fcc_operational[0];
-    hgs_rollout(in);                                          // S30
-    hgs_rotation_cue(in);                                     // S31
-    h.raas_max_brakes = in.raas_max_brakes;                   // S32
+    hgs_rollout(in);
+    hgs_rotation_cue(in);
+    h.raas_max_brakes = in.raas_max_brakes;
     h.raas_overrun = in.raas_overrun;
     h.speedbrake_alert = in.speedbrake_alert;
 }

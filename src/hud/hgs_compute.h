@@ -167,7 +167,7 @@ struct HgsInputs {
 
 // The module's records as this update's inputs.
 void hgs_gather_inputs(HgsInputs& in);
-// S1..S32 on g_hgs, g_hgs_previous and the own state; may change the mode records (TO/GA, AIII arming).
+// One update of g_hgs, g_hgs_previous and the own state; may change the mode records (TO/GA, AIII arming).
 void hgs_compute(const HgsInputs& in);
 // The chain's step: gather, then compute; during an ADIRU self-test it also forces the IRS heading and state.
 void hgs_compute_step();

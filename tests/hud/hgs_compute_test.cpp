@@ -217,6 +217,32 @@ TEST_F(HgsCompute, MarkerOutsideItsCodesKeepsTheLast) {
     }
 }
 
+TEST_F(HgsCompute, DistanceFromTheChosenReceiverOnly) {
+    // NAV 1 hidden and failed throughout: with the switch on NAV 2 only NAV 2's state and distance count.
+    in.nav[0].display_state = 1;
+    in.nav[0].receiver_down = 1;
+    in.nav[0].dme_nm = 3;
+    in.nav[1].dme_nm = 12.5;
+    struct Case {
+        int32_t nav_switch, display_state;
+        uint8_t down;
+        uint32_t code_bits;
+        float dme;
+    } cases[] = {
+        {2, 0, 0, 1, 12.5f}, {2, 1, 0, 1, -2}, {2, 0, 1, 1, -2},
+        {2, 2, 0, 1, -1},    {2, 0, 0, 0, -1}, {1, 0, 0, 1, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nav_switch * 100 + c.display_state * 10 + c.down);
+        in.vhf_nav_switch = c.nav_switch;
+        in.nav[1].display_state = c.display_state;
+        in.nav[1].receiver_down = c.down;
+        in.nav[0].code_bits = in.nav[1].code_bits = c.code_bits;
+        run();
+        EXPECT_EQ(g_hgs.dme_nm, c.dme);
+    }
+}
+
 TEST_F(HgsCompute, RadioAltitudeSentinels) {
     struct Case {
         uint8_t valid;
