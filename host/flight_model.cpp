@@ -205,6 +205,9 @@ void FlightModel::place(double lat, double lon, double alt_ft, double heading_de
     s_.alt_m = std::max(alt_ft * kFt, s_.ground_elev_m);
     s_.on_ground = on_ground || s_.alt_m <= s_.ground_elev_m;
     s_.phi = s_.p = s_.q = s_.gamma = s_.sideslip = 0.0;
+    // No rate of the flight before carries over to the new state.
+    s_.accel_long = s_.turn_rate = 0.0;
+    s_.load_factor = 1.0;
     s_.pushback = kPushbackNone;
     s_.elevator = s_.elevator_cmd = s_.aileron = s_.aileron_cmd = s_.rudder = s_.rudder_cmd = 0.0;
     if (s_.on_ground) {

@@ -45,7 +45,8 @@ enum ScenarioKind : int32_t {
     kCmdCduText,  // cdu-text CDU               (the screen from the SDK block into CDU<n>_<frame>.txt; --companion)
     kCmdSdkDump,  // sdk-dump                   (the four SDK blocks as --dump-sdk writes them, into SDK_<frame>.bin)
     // The flight model.
-    kCmdPlace,     // place LAT LON ALT HDG KIAS ground|air  (feet, true degrees; in the air trimmed level)
+    kCmdPlace,     // place LAT LON ALT HDG KIAS ground|air  (feet, true degrees; in the air trimmed level;
+                   // after the first frame it slews for its frame, as the simulator's reposition does)
     kCmdWeight,    // weight KG
     kCmdWind,      // wind DIR KT                 (the direction it blows from, true)
     kCmdIsa,       // isa DEV                     (kelvin off the standard temperature)

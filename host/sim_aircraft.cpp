@@ -31,6 +31,17 @@ fm::FlightTrace g_trace;
 bool g_stations = false;
 NavReceiverOut g_nav1{};
 fm::MagvarGrid g_magvar;
+// The simulator repositions through its slew: the frame of a placing reads slew active and does not fly, and
+// the next frame returns to the slew the scenario set.
+bool g_scenario_slew = false;
+enum class Reposition { kNone, kPlaced, kEnding } g_reposition = Reposition::kNone;
+
+void show_slew(bool slew) {
+    SimValue v{};
+    v.n[0] = slew ? 1.0 : 0.0;
+    g_sim.simvars[simvar_key("IS SLEW ACTIVE", "bool")] = v;
+    g_aircraft->model.set_slew(slew);
+}
 
 class HostSink : public fm::OutputSink {
 public:
@@ -182,11 +193,18 @@ void flight_model_init(const std::string& documents_dir, const char* stations) {
         plat::report_bad_file(stations, why.c_str());
     }
     g_ticks = 0;
+    g_scenario_slew = false;
+    g_reposition = Reposition::kNone;
     publish();
 }
 
 void flight_model_step() {
     ++g_ticks;
+    if (g_reposition == Reposition::kEnding) {
+        show_slew(g_scenario_slew);
+        g_reposition = Reposition::kNone;
+    }
+    if (g_reposition == Reposition::kPlaced) g_reposition = Reposition::kEnding;
     Aircraft& a = *g_aircraft;
     for (const fm::AxisEvent& e : a.pilot.frame(a.model)) send_key_event(e.id, static_cast<uint32_t>(e.value));
     a.model.frame();
@@ -287,6 +305,11 @@ void flight_trace_close() { g_trace.close(); }
 void aircraft_place(double lat, double lon, double alt_ft, double heading, double kias, bool on_ground) {
     aircraft().place(lat, lon, alt_ft, heading, kias, on_ground);
     g_aircraft->pilot.off();
+    // Where a run starts is no reposition.
+    if (g_ticks > 0) {
+        show_slew(true);
+        g_reposition = Reposition::kPlaced;
+    }
     publish();
 }
 
@@ -299,6 +322,10 @@ void aircraft_fly(const std::string& mode, double value) {
 }
 
 void aircraft_pause(bool paused) { aircraft().set_pause(paused); }
-void aircraft_slew(bool slew) { aircraft().set_slew(slew); }
+void aircraft_slew(bool slew) {
+    aircraft();   // made on first use: a scenario may slew before it places
+    g_scenario_slew = slew;
+    if (g_reposition == Reposition::kNone) show_slew(slew);
+}
 
 }  // namespace host

@@ -26,7 +26,8 @@ fm::FlightModel& aircraft();
 // The glide slope NAV 1 received in the last frame, in dots off its path (above positive); false with none.
 bool nav1_glide_slope_dots(double* dots);
 
-// Scenario commands.
+// Scenario commands. A placing slews for its frame, as the simulator's reposition does: that frame does not fly
+// and reports slew active, the next one flies from the new state.
 void aircraft_place(double lat, double lon, double alt_ft, double heading, double kias, bool on_ground);
 void aircraft_fly(const std::string& mode, double value);   // "bank", "pitch" or "off"
 void aircraft_pause(bool paused);

@@ -234,7 +234,6 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
         aircraft_pause(a[0].number != 0.0);
         break;
     case kCmdSlew:
-        g_sim.simvars[simvar_key("IS SLEW ACTIVE", "bool")] = value_of(a, 0);
         aircraft_slew(a[0].number != 0.0);
         break;
     case kCmdTitle:

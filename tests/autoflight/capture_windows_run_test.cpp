@@ -152,9 +152,8 @@ TEST(CaptureWindowsRun, EachModeEngagesInsideItsWindow) {
          0.97, 1.01, 1.5},
         {"VOR from the east on NAV 2 under CMD B", vor_run, "roll VOR/LOC", 2,
          [](const Row& r) { return vor_radial(180, r); }, 0.97, 1.01, 1.5},
-        // Slowed far below the minimum manoeuvre speed before the second placing (the autoslat and the
-        // autothrottle's floor read it), the approach flies a little differently: the capture comes a frame
-        // sooner, 0.2% outside by the trace's position.
+        // The localizer also engages once its intercept turn is due, which at 150 kt on a 30-degree intercept
+        // comes one frame before the needle's 100: 100.2% of the window in the engaging update, 99.9% the next.
         {"localizer from the east, 1000 ft above the glide path", glide_slope_run, "roll VOR/LOC", 0,
          localizer_beam, 0.0, 1.01, 1.01 * kLocalizerWindowDeg},
         {"glide slope from above", glide_slope_run, "pitch G/S", 0, glide_path, 0.9, 1.02, 0.55},

@@ -66,3 +66,45 @@ TEST(SimAircraft, Ksea16LTenMilesOutThreeHundredFeetHigh) {
 }
 
 }  // namespace
+
+namespace placing {
+
+double slew_shown() { return host::g_sim.simvars[host::simvar_key("IS SLEW ACTIVE", "bool")].n[0]; }
+
+// A placing in the middle of a run slews for its frame as the simulator's reposition does: that frame reads
+// slew active, does not fly and gives no rate of the flight before; the next flies from the new state, and a
+// slew the scenario set outlasts it. Where a run starts is no reposition.
+TEST(SimAircraft, APlacingSlewsForItsOwnFrame) {
+    const std::string stations = std::string(JEXA_SOURCE_DIR) + "/data/Simulator/nav_stations.txt";
+    const struct {
+        const char* what;
+        bool scenario_slew;
+    } cases[] = {{"flying", false}, {"in the scenario's slew", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::flight_model_init("", stations.c_str());
+        host::aircraft().set_elevation(0);
+        host::aircraft_place(47.20, -122.31, 5000, 340, 250, false);
+        EXPECT_EQ(slew_shown(), 0.0) << "the start";
+        host::aircraft_fly("bank", 25);
+        for (int i = 0; i < 90; ++i) host::flight_model_step();
+        ASSERT_GT(std::fabs(host::aircraft().state().turn_rate), 0.01) << "turning before the placing";
+        host::aircraft_slew(c.scenario_slew);
+
+        host::aircraft_place(47.50, -122.31, 5000, 180, 250, false);
+        const double lat = host::aircraft().state().lat_deg;
+        host::flight_model_step();
+        EXPECT_EQ(slew_shown(), 1.0);
+        EXPECT_EQ(host::aircraft().state().lat_deg, lat) << "the placing's frame does not fly";
+        EXPECT_EQ(host::aircraft().state().turn_rate, 0.0);
+        EXPECT_EQ(host::aircraft().state().accel_long, 0.0);
+        EXPECT_EQ(host::g_sim.tokens[351], 624.0) << "1 g";
+
+        host::flight_model_step();
+        EXPECT_EQ(slew_shown(), c.scenario_slew ? 1.0 : 0.0);
+        EXPECT_EQ(host::aircraft().state().lat_deg != lat, !c.scenario_slew) << "flies again unless slewing";
+    }
+    host::aircraft_slew(false);
+}
+
+}  // namespace placing

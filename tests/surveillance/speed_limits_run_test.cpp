@@ -1,7 +1,7 @@
 // The speed limits and stall warnings through jexa-sim: the demo's flight at 250 kt with flaps 1 shows the flap
-// placard as the top of the captain's speed tape and sounds nothing; the approach scenario's aircraft, placed
-// clean at 160 kt and 136,700 lb (below its 1-g stall speed), shakes the stick until the flaps are out and
-// calls AIRSPEED LOW.
+// placard as the top of the captain's speed tape and sounds nothing; an aircraft placed clean at 160 kt and
+// 136,700 lb (below its 1-g stall speed) shakes the stick once the placing's slew hold ends, until it is placed
+// again with the flaps out, and calls AIRSPEED LOW.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -46,17 +46,50 @@ TEST(SpeedLimitsRun, TheFlapPlacardTopsTheSpeedTapeInTheDemosFlight) {
         EXPECT_EQ(sim_run::log_frame_of(log, sound), -1) << sound;
 }
 
+// Aligned at a KSEA gate, placed clean at 160 kt where the flap lever then goes to 30, and placed again at
+// 150 kt once the flaps are out.
+const char* const kPlacedSlowAndClean = R"(at 0 token 60 1.0
+at 0 token 336 256
+at 0 title "Jexa 737-8"
+at 0 simvar "UNLIMITED FUEL" bool 1
+at 0 weight 62000
+at 0 elevation 433
+at 0 place 47.4436 -122.3016 433 160 0 ground
+at 0 engines 1
+at 2 send 710 1 1 0
+at 2 send 712 1 1 0
+at 5 manager_write 427636 u8 2
+at 5 manager_write 427640 i32 5
+at 5 manager_write 427672 i32 1
+at 20 send 668 1 0 0
+at 21 send 669 1 2 1
+at 30 send 654 1 0 0
+at 30 send 657 1 0 0
+at 40 send 1010 1 2 0
+at 40 send 1007 1 2 0
+at 200 place 47.80 -122.2709 4700 210 160 air
+at 200 throttle 0.3
+at 205 send 837 1 0 0
+at 206 send 837 1 0 0
+at 207 send 837 1 0 0
+at 208 send 837 1 0 0
+at 209 send 837 1 0 0
+at 210 send 837 1 0 0
+at 211 send 837 1 0 0
+at 520 place 47.6305 -122.2709 4700 210 150 air
+)";
+
 TEST(SpeedLimitsRun, PlacedSlowAndCleanTheStickShakesUntilTheFlapsAreOut) {
-    // The glide-slope capture's run, which the capture windows' checks share.
-    const sim_run::Shared& run = sim_run::shared_run({sim_run::scenario_file("gs_capture.txt"), 3800,
-                                                      "--companion --trace '@RUN@/trace.csv'", sim_run::kSystemOnly});
+    const sim_run::Shared& run = sim_run::shared_run({kPlacedSlowAndClean, 540, "--companion", sim_run::kSystemOnly});
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::string log = run.log();
     const int shakes = sim_run::log_frame_of(log, "sound play Misc\\Jexa737VIZ_Stall.wav loop");
     const int stops = sim_run::log_frame_of(log, "sound stop Misc\\Jexa737VIZ_Stall.wav");
     const int low = sim_run::log_frame_of(log, "sound play EGPWS\\Jexa737VIZ_AirspeedLow.wav");
-    EXPECT_GT(shakes, 200) << "placed in the air at frame 200";
-    EXPECT_LT(shakes, 210);
+    // The placing slews for its frame, and the shakers wait out the slew's 36-frame hold while the air data
+    // catch up with the new speed.
+    EXPECT_GE(shakes, 236) << "placed in the air at frame 200";
+    EXPECT_LT(shakes, 246);
     EXPECT_GT(stops, shakes);
     EXPECT_LE(stops, 530) << "placed again at 150 kt with the flaps at 30";
     EXPECT_GE(low, 295) << "settled in the air 90 frames after the placing, then its nine";

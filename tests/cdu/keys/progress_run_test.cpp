@@ -26,8 +26,10 @@ TEST(SimRun, DemoFixInfoCrossingAndProgressInFlight) {
     // both from the entry's own prediction run.
     EXPECT_TRUE(std::regex_match(sim_run::cdu_row(fix, 6), std::regex(R"(\d{3}/25  \d{4}\.\d +\d+ .*)"))) << sim_run::cdu_row(fix, 6);
     EXPECT_EQ(sim_run::cdu_row(prog, 0), "           PROGRESS 1/5 ");
+    // Placed in the air by a reposition, which gives no track to sequence it on, the departure's altitude leg
+    // is still the TO waypoint.
     std::string to = sim_run::cdu_row(prog, 4);
-    EXPECT_TRUE(std::regex_match(to, std::regex(R"([A-Z]{5}    +\d+\.?\d* \d{4}Z .*)"))) << to;
+    EXPECT_TRUE(std::regex_match(to, std::regex(R"(\(2000\)    +\d+\.?\d* \d{4}Z .*)"))) << to;
     EXPECT_EQ(colour_row(prog, 4).substr(0, 5), "33333") << "the TO waypoint in magenta";
     EXPECT_EQ(sim_run::cdu_row(prog, 7).substr(0, 4), "DEST");
     EXPECT_EQ(sim_run::cdu_row(prog, 8).substr(0, 4), "KPDX");
@@ -41,18 +43,30 @@ int clock_minutes(const std::string& row, int last_column) {
     return std::stoi(m[1]) * 60 + std::stoi(m[2]);
 }
 
-TEST(SimRun, DemoProgressShowsWhenTheFromWaypointWasPassed) {
-    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+// The demo's placing passes nothing: no FROM line. The descent's flight passes OLM (DIRECT TO it in the run's
+// first minute, from 8 NM east): its ATA within the run, before the page and the TO waypoint's ETA.
+TEST(SimRun, ProgressShowsWhenTheFromWaypointWasPassed) {
+    const sim_run::Shared& demo = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(demo.status, 0) << demo.problem;
+    std::string placed = demo.file("out/CDU1_00446.txt");
+    ASSERT_EQ(placed.size(), sim_run::kCduTextBytes);
+    EXPECT_EQ(sim_run::cdu_row(placed, 2), std::string(24, ' '));
+
+    // The descent's run, which the fly-by turn's checks share.
+    const sim_run::Shared& run = sim_run::shared_run({sim_run::scenario_file("lnav_descent.txt"), 5400,
+                                                      "--companion --trace '@RUN@/trace.csv'", sim_run::kCduOnly});
     ASSERT_EQ(run.status, 0) << run.problem;
-    std::string prog = run.file("out/CDU1_00446.txt");
+    std::string prog = run.file("out/CDU1_04000.txt");
     ASSERT_EQ(prog.size(), sim_run::kCduTextBytes);
-    // The departure's first leg sequenced once the aircraft was placed in the air, seconds before the page.
+    EXPECT_EQ(sim_run::cdu_row(prog, 2).substr(0, 4), "OLM ");
     const int ata = clock_minutes(sim_run::cdu_row(prog, 2), 17);
     const int eta = clock_minutes(sim_run::cdu_row(prog, 4), 17);
     ASSERT_GE(ata, 0) << sim_run::cdu_row(prog, 2);
     ASSERT_GE(eta, 0) << sim_run::cdu_row(prog, 4);
+    // The run's clock starts at 1700Z; frame 4000 is 1703Z.
+    EXPECT_GE(ata, 17 * 60) << sim_run::cdu_row(prog, 2);
+    EXPECT_LE(ata, 17 * 60 + 3) << sim_run::cdu_row(prog, 2);
     EXPECT_LE(ata, eta) << sim_run::cdu_row(prog, 2) << " / " << sim_run::cdu_row(prog, 4);
-    EXPECT_GE(ata, eta - 3) << sim_run::cdu_row(prog, 2) << " / " << sim_run::cdu_row(prog, 4);
 }
 
 // The distances of the LEGS lines up to the runway, each in the label row above its leg.
