@@ -41,8 +41,8 @@ CduScreen screen_at(const sim_run::Shared& run, int frame) {
 const sim_run::Shared& approach_fo_pfd() {
     return sim_run::shared_run({sim_run::scenario_file("approach.txt") +
                                     "at 2700 snapshot PFD_FO\n"
-                                    "at 5350 snapshot PFD_FO\n",
-                                5351, "--companion", "panel_pfd_fo.cfg"});
+                                    "at 5380 snapshot PFD_FO\n",
+                                5381, "--companion", "panel_pfd_fo.cfg"});
 }
 
 // The green pixels of a snapshot's rectangle, given in the 700 x 525 frame the picture is scaled from, and the
@@ -84,7 +84,7 @@ TEST(AiiiRun, AiiiProposedOnTheLocalizerThenEngagedByItsKey) {
         {2500, " PRI", "<AIII    "},  // on both beams: proposed, the key engages
         {2602, " PRI", " AIII    "},  // counting down to engagement
         {2700, "<PRI", " AIII    "},  // in use
-        {5350, "<PRI", " AIII    "},  // still in use in the flare, no fallback on the way down
+        {5380, "<PRI", " AIII    "},  // still in use in the flare, no fallback on the way down
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
@@ -94,7 +94,7 @@ TEST(AiiiRun, AiiiProposedOnTheLocalizerThenEngagedByItsKey) {
         EXPECT_EQ(s.row(2).substr(0, 4), c.pri_row);
         EXPECT_EQ(s.row(8).substr(0, 9), c.aiii_row);
     }
-    for (int frame : {2700, 5350}) EXPECT_EQ(screen_at(run, frame).colours(8).substr(1, 4), "4444") << frame;
+    for (int frame : {2700, 5380}) EXPECT_EQ(screen_at(run, frame).colours(8).substr(1, 4), "4444") << frame;
 }
 
 // The HGS field beside the first officer's PFD: AIII on its first row, boxed as it has just engaged; in the flare
@@ -106,7 +106,7 @@ TEST(AiiiRun, PfdHgsFieldReadsAiiiThenFlare) {
         int frame;
         bool aiii_boxed, flare;
     };
-    for (const Case c : {Case{2700, true, false}, Case{5350, false, true}}) {
+    for (const Case c : {Case{2700, true, false}, Case{5380, false, true}}) {
         SCOPED_TRACE(c.frame);
         char name[48];
         std::snprintf(name, sizeof name, "out/PFD_FO_FO_IFR_f%05d.png", c.frame);
