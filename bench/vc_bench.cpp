@@ -1,6 +1,6 @@
-// The 3-D cockpit's step through a gauge API that hashes names, as the simulator's does: at rest (target
-// 15 us, no write but the two random values), with one lever moving, and a forced pass (target 0.3 ms). The
-// writes per update are reported as the counter "writes".
+// The 3-D cockpit's step through a gauge API that hashes names, as the simulator's does: at rest with the five
+// panels that animate (target 25 us, no write but the two random values), with one lever moving, and a forced
+// pass (target 0.3 ms). The writes per update are reported as the counter "writes".
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -29,6 +29,22 @@ ALLOWED = {
         "the speed trend is taken between the speed and the attitude refreshes, as the fixed order has it",
     ("animation/vc/vc_panel_misc.cpp", "controls/systems_panels/lights_panel.h"):
         "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_air.cpp", "controls/systems_panels/air_systems_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_antiice.cpp", "controls/systems_panels/anti_ice_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_afs.cpp", "controls/mcp/mcp_engage.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_afs.cpp", "controls/mcp/mcp_knobs.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_afs.cpp", "controls/mcp/mcp_modes.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_comm.cpp", "controls/radios/acp_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_comm.cpp", "controls/radios/rtp_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_comm.cpp", "controls/systems_panels/lights_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
 }
 
 # Headers of a higher layer that any lower unit may include, each with its reason.

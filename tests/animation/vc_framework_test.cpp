@@ -143,6 +143,9 @@ TEST_F(VcFramework, AForcedPassWritesEveryVariableAndTakesAPendingCode) {
     std::set<std::string> forced;
     for (const auto& w : sim.named_writes) forced.insert(w.first);
     forced.erase("VC_Miscellaneous_trigger_VAL");
+    // The IAS/MACH knob alone is written on its changes only.
+    EXPECT_EQ(forced.count("VC_IASMACH_SW_VAL"), 0u);
+    first.erase("VC_IASMACH_SW_VAL");
     EXPECT_EQ(forced, first);
     EXPECT_EQ(CB_Light_Control_Status, 1);
     EXPECT_EQ(sim.named_vars["VC_Miscellaneous_trigger_VAL"], 0.0);

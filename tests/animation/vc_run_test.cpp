@@ -37,8 +37,11 @@ std::vector<NamedWrite> of(const std::vector<NamedWrite>& all, const std::string
 }
 
 constexpr int kFrames = 60;
+constexpr int kAtArmFrame = 45;
+// The demo with the A/T ARM switch clicked on in the 3-D cockpit.
 sim_run::RunInputs demo_vc(int frames = kFrames) {
-    return {sim_run::scenario_file("demo.txt"), frames, "--models all", sim_run::kSystemOnly};
+    return {sim_run::scenario_file("demo.txt") + "at 45 named \"VC_Automatic_Flight_trigger_VAL\" 1\n", frames,
+            "--models all", sim_run::kSystemOnly};
 }
 
 TEST(VcRun, TheFirstSwitchToTheVirtualCockpitRefreshesNineTimesSixApart) {
@@ -94,6 +97,43 @@ TEST(VcRun, TheDemosClicksMoveTheLandingLightAndOpenTheCaptainsWindow) {
     EXPECT_EQ(first_open, 40);
     EXPECT_EQ(widest, 50.0);
     EXPECT_EQ(sim_run::log_until(run.log(), 39).find("VC_FO_Window_VAL = 3"), std::string::npos);
+}
+
+// The switch stays on only while the autothrottle can arm: at the gate on the battery it trips back at once,
+// and its lever returns from where it had come to.
+TEST(VcRun, TheAutomaticFlightPanelsClickReachesTheAtArmSwitch) {
+    const sim_run::Shared& run = sim_run::shared_run(demo_vc());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::vector<NamedWrite> all = named_writes(run.log());
+    std::vector<double> lever;
+    int first = 0;
+    for (const NamedWrite& w : of(all, "VC_AT_SW_VAL"))
+        if (lever.empty() || lever.back() != w.value) {
+            lever.push_back(w.value);
+            if (w.value > 0 && !first) first = w.frame;
+        }
+    EXPECT_EQ(lever, (std::vector<double>{0, 2.5, 5, 2.5, 0}));
+    EXPECT_EQ(first, kAtArmFrame);
+    int taken = 0;
+    for (const NamedWrite& w : of(all, "VC_Automatic_Flight_trigger_VAL")) taken += w.frame == kAtArmFrame && w.value == 0.0;
+    EXPECT_EQ(taken, 1);
+}
+
+// In the air with the engines running the autothrottle can arm: the switch holds and its lever stays up.
+TEST(VcRun, InFlightTheAtArmClickArmsTheAutothrottle) {
+    sim_run::RunInputs in{"at 0 token 336 256\n"
+                          "at 0 title \"Jexa 737-8 Charter Colours\"\n"
+                          "at 1 place 47.20 -122.31 5000 340 250 air\n"
+                          "at 1 send 710 1 1 0\n"
+                          "at 1 send 712 1 1 0\n"
+                          "at 8 named \"VC_Automatic_Flight_trigger_VAL\" 1\n",
+                          16, "--models all", sim_run::kSystemOnly};
+    const sim_run::Shared& run = sim_run::shared_run(in);
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::vector<double> lever;
+    for (const NamedWrite& w : of(named_writes(run.log()), "VC_AT_SW_VAL"))
+        if (w.frame >= 8) lever.push_back(w.value);
+    EXPECT_EQ(lever, (std::vector<double>{2.5, 5, 7.5, 10, 10}));
 }
 
 TEST(VcRun, APressedLightsLensGoesInAndComesOutOnceItsOwnerHasCountedItDown) {

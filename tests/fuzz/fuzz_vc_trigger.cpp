@@ -1,11 +1,19 @@
 // The 3-D cockpit's trigger variables as the model might leave them: a series of (panel byte, value as eight
 // bytes, pass byte) triples, each value written into that panel's trigger before one call of the VC step. After
-// each call every trigger holds 0 or a value strictly between -1 and 1, and the panel's items stay in travel.
+// each call every trigger holds 0 or a value strictly between -1 and 1, and the panels' items, switches, knobs
+// and selections stay within their positions.
 #include <cmath>
 
 #include "animation/animation_step.h"
 #include "animation/vc/vc_misc_state.h"
 #include "animation/vc/vc_panels.h"
+#include "autoflight/mcp_records.h"
+#include "controls/mcp/mcp_engage_records.h"
+#include "controls/mcp/mcp_knobs_records.h"
+#include "controls/radios/acp_panel_records.h"
+#include "controls/radios/rtp_panel_records.h"
+#include "controls/systems_panels/air_systems_panel_records.h"
+#include "controls/systems_panels/anti_ice_panel_records.h"
 #include "fuzz_support.h"
 #include "support/fake_sim.h"
 
@@ -31,6 +39,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(g_vc_seat_lever[s] >= 0.0 && g_vc_seat_lever[s] <= 100.0);
         }
         for (int i = 0; i < 4; ++i) FUZZ_CHECK(g_reading_light_switch[i] >= 0 && g_reading_light_switch[i] <= 4);
+        FUZZ_CHECK(Air_Temperature_Source_Selector_Status <= 6 && Pressurization_Mode_Selector_Status <= 2);
+        FUZZ_CHECK(Pack_Switch_1_Status <= 2 && Pack_Switch_2_Status <= 2 && Isolation_Valve_Switch_Status <= 2);
+        for (uint8_t t : Temperature_Selector_Status) FUZZ_CHECK(t <= 7);
+        FUZZ_CHECK(g_outflow_valve_switch <= 2 && g_window_heat_test <= 2);
+        FUZZ_CHECK(Wiper_L_Switch_Status <= 3 && Wiper_R_Switch_Status <= 3);
+        FUZZ_CHECK(Bank_Limit_Selector_Status <= 4 && g_at_arm_switch <= 1);
+        FUZZ_CHECK(g_afs_test_switch[0] <= 2 && g_afs_test_switch[1] <= 2);
+        FUZZ_CHECK(g_mcp_anim.course12[0] < 12 && g_mcp_anim.speed36 < 36 && g_mcp_anim.vs12 < 12);
+        for (int n = 0; n < kAcpCount; ++n) {
+            FUZZ_CHECK(g_acp_mic_select[n] >= 0 && g_acp_mic_select[n] < kTransmitterCount);
+            FUZZ_CHECK(g_acp_ptt[n] <= 2 && ACP_Filter_Switch_Status[n] <= 2 && ACP_AltNorm_Switch_Status[n] <= 1);
+            for (int r = 0; r < kReceiverCount; ++r) FUZZ_CHECK(g_acp_receiver_volume[r][n] <= 6);
+        }
+        for (int n = 0; n < kRtpCount; ++n) FUZZ_CHECK(RTP_RadioSelect[n] >= 0 && RTP_RadioSelect[n] <= 4);
     }
     fuzz::end_module_input();
     return 0;

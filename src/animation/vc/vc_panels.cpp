@@ -37,10 +37,6 @@ void take_only(AnimationPass) {
 
 }  // namespace
 
-void vc_panel_air_update(AnimationPass pass) { take_only<1>(pass); }
-void vc_panel_antiice_update(AnimationPass pass) { take_only<2>(pass); }
-void vc_panel_afs_update(AnimationPass pass) { take_only<3>(pass); }
-void vc_panel_comm_update(AnimationPass pass) { take_only<4>(pass); }
 void vc_panel_elec_update(AnimationPass pass) { take_only<5>(pass); }
 void vc_panel_eng_apu_update(AnimationPass pass) { take_only<6>(pass); }
 void vc_panel_fire_update(AnimationPass pass) { take_only<7>(pass); }
