@@ -541,7 +541,7 @@ void BM_FlightInfoPanel(benchmark::State& state) {
     busy_pfd();
     g_options.EnableHUD = 1;
     g_hgs.ann_aiii = g_hgs.ann_flare = g_hgs.ann_ro_arm = g_hgs.ann_no_aiii = g_hgs.ann_apch_warn = 1;
-    for (int32_t& t : g_hgs_box_timers) t = 50;
+    for (int32_t& t : g_hgs_ann_box) t = 50;
     g_chrono_state[0] = ChronoState::kRunning;
     g_chrono_elapsed[0] = 18 * 125;
     g_et_elapsed[0] = 18 * 4000;

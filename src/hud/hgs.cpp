@@ -12,8 +12,6 @@ HgsData g_hgs_previous;
 
 void isfd_update() { isfd_step(); }
 void hgs_compute_data() { hgs_compute_step(); }
-void hgs_mode_select() {}
-void hgs_flags_update() {}
 
 void hgs_reset_for_startup() {
     std::memset(&g_hgs, 0, sizeof g_hgs);

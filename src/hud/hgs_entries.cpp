@@ -1,11 +1,24 @@
 #include "hud/hgs_entries.h"
 
+#include <cstring>
+
 #include "hud/hgs_data.h"
+#include "hud/hgs_modes_records.h"
 
 namespace {
 
 constexpr int32_t kTestSpeedKt = 80;
 constexpr int32_t kAiiiEngageUpdates = 90;
+
+char* hcp_entry(HcpEntry which) {
+    switch (which) {
+    case HcpEntry::kRunwayLength: return g_hcp_runway_entry[0];
+    case HcpEntry::kRunwayElevation: return g_hcp_runway_entry[1];
+    case HcpEntry::kGsAngle: return g_hcp_gs_entry;
+    case HcpEntry::kAircraftId: return g_hcp_id_entry;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -56,4 +69,17 @@ bool hgs_aiii_press() {
         if (g_aiii_armed) g_hgs_armed_mode = HgsMode::kAiii;
     }
     return true;
+}
+
+void hcp_entry_type(HcpEntry which, char c) {
+    char* entry = hcp_entry(which);
+    if (entry == nullptr || c == '\0') return;
+    const size_t n = strnlen(entry, kHcpEntrySize);
+    if (n + 1 >= kHcpEntrySize) return;
+    entry[n] = c;
+    entry[n + 1] = '\0';
+}
+
+void hcp_entry_clear(HcpEntry which) {
+    if (char* entry = hcp_entry(which)) std::memset(entry, 0, kHcpEntrySize);
 }

@@ -19,3 +19,8 @@ void hgs_mode_select(HgsMode mode);
 // AIII: engaged in 90 updates on an approach that allows it, else armed or disarmed; false when AIII may not
 // be armed at all.
 bool hgs_aiii_press();
+
+// The HGS control panel's typed entries: a character goes on while the entry has room for it and its end.
+enum class HcpEntry : int32_t { kRunwayLength, kRunwayElevation, kGsAngle, kAircraftId };
+void hcp_entry_type(HcpEntry which, char c);
+void hcp_entry_clear(HcpEntry which);

@@ -762,7 +762,7 @@ protected:
         PfdInstruments::SetUp();
         g_options.EnableHUD = 0;
         g_hgs = HgsData{};
-        for (int32_t& t : g_hgs_box_timers) t = 0;
+        for (int32_t& t : g_hgs_ann_box) t = 0;
         g_active_route = 1;
         std::snprintf(g_flt_no[0], sizeof g_flt_no[0], "JX123");
         Transponder_Code = 0x4721;
@@ -852,8 +852,8 @@ TEST_F(InfoPanel, HgsFieldOnlyInHalfOneWithTheOption) {
     g_hgs.ann_flare = 1;
     g_hgs.ann_ro_ctn = 1;
     g_hgs.ann_to_warn = 1;
-    g_hgs_box_timers[kHgsBoxAiii] = 10;
-    g_hgs_box_timers[kHgsBoxToWarn] = 10;
+    g_hgs_ann_box[kHgsBoxAiii] = 10;
+    g_hgs_ann_box[kHgsBoxToWarn] = 10;
     const struct {
         uint8_t option;
         int32_t half;

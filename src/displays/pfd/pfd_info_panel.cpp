@@ -90,7 +90,7 @@ InfoTexts pfd_info_texts(int32_t side) {
 HgsTexts pfd_hgs_texts() {
     HgsTexts h{};
     const HgsData& d = g_hgs;
-    const int32_t* b = g_hgs_box_timers;
+    const int32_t* b = g_hgs_ann_box;
     h.aiii = d.ann_aiii != 0;
     if (d.ann_flare) {
         h.row2 = "FLARE";
@@ -142,7 +142,7 @@ void hgs_field(DuDrawKit& k, const FlightInfoInputs& in, float u) {
     k.rect(kPalGrey149, u + 6, 14, 129, 47, 2.625f);
     if (h.aiii) {
         k.text("AIII", 10.8f, u + 39.5f, 23.5f, gfx::kAlignCentre, kPalGreen);
-        if (in.g_hgs_box_timers[kHgsBoxAiii] > 0) k.rect(kPalGreen, u + 7, 15, 62, 15);
+        if (in.g_hgs_ann_box[kHgsBoxAiii] > 0) k.rect(kPalGreen, u + 7, 15, 62, 15);
     }
     if (h.row2) {
         k.text(h.row2, 10.8f, u + 39.5f, 38.5f, gfx::kAlignCentre, kPalGreen);
@@ -249,11 +249,11 @@ void pfd_draw_info_strip(PfdKit& k, const PfdSources& p) {
         k.fill_rect(kBrushBackground, xc - 35, 25, 129, 47);
         if (h.aiii) {
             k.text("AIII", kFont10_8, xc - 1.5f, 34.5f, gfx::kAlignCentre, kBrushGreen);
-            if (k.in.g_hgs_box_timers[kHgsBoxAiii] > 0) k.rect(kPenGreen, xc - 34, 26, 62, 15);
+            if (k.in.g_hgs_ann_box[kHgsBoxAiii] > 0) k.rect(kPenGreen, xc - 34, 26, 62, 15);
         }
         if (h.row2) {
             k.text(h.row2, kFont10_8, xc - 1.5f, 49.5f, gfx::kAlignCentre, kBrushGreen);
-            if (k.in.g_hgs_box_timers[kHgsBoxFlare] > 0) k.rect(kPenGreen, xc - 34, 41, 62, 15);
+            if (h.row2_boxed) k.rect(kPenGreen, xc - 34, 41, 62, 15);
         }
         if (h.ro_arm) k.text("RO ARM", kFont10_8, xc - 2.5f, 64.5f, gfx::kAlignCentre, kBrushWhite);
         if (h.caution) k.text(h.caution, kFont10_8, xc + 63, 49.5f, gfx::kAlignCentre, kBrushAmber);

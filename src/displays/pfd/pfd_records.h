@@ -1,9 +1,11 @@
 // What the PFD reads that no other step keeps yet, and what its display-data step prepares: the heading scale's
 // heading, track and TRU box, the latched mode annunciations with their box timers, the approach comparison
-// states, the VNAV path alert, the flight information panel's clock flags and HGS boxes, and the runway
+// states, the VNAV path alert, the flight information panel's clock flags, and the runway
 // awareness calls. Records only. Per-side arrays: 0 captain (units 0 and 1), 1 first officer.
 #pragma once
 #include <cstdint>
+
+#include "hud/hgs_modes_records.h"
 
 // Written by the display-data step.
 extern double g_pfd_heading[2];          // degrees 0..360; -1 invalid
@@ -23,11 +25,9 @@ constexpr int32_t kFmaBoxFrames = 180;
 
 extern uint8_t g_aoa_disagree;
 
-// The flight information panel: the two clock failure flags and the HGS annunciation box timers.
+// The flight information panel: the two clock failure flags; the HGS annunciations' box countdowns are the
+// mode selection's (g_hgs_ann_box).
 extern uint8_t g_clock_failed[2];
-enum HgsBox : int32_t { kHgsBoxAiii, kHgsBoxFlare, kHgsBoxRollout, kHgsBoxApchWarn, kHgsBoxToWarn, kHgsBoxFail,
-                        kHgsBoxCount };
-extern int32_t g_hgs_box_timers[kHgsBoxCount];
 
 // Runway awareness calls shown on the PFD.
 extern uint8_t g_max_reverse_alert, g_go_around_alert;
