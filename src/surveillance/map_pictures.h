@@ -1,4 +1,4 @@
-// What the display sweeps hand to the terrain and weather-radar pictures at a sweep's end.
+// What the display sweeps hand to the terrain picture at a sweep's end.
 #pragma once
 #include <cstdint>
 
@@ -11,7 +11,3 @@ void terrain_sampling_request(int32_t side);
 void terrain_sampling_idle(int32_t side);
 // A restarted sweep on the unit showing the side's map: new samples needed and every cell unset.
 void terrain_resample_all(int32_t side);
-// A restarted radar sweep: the side's received and shown planes cleared over the rows in use.
-void wxr_clear_side(int32_t side);
-// The side's received radar picture becomes the displayed one, intensities as colour levels.
-void wxr_copy_side(int32_t side);
