@@ -121,7 +121,7 @@ void wxr_sweep(DisplayUnit& u, int32_t side) {
     if (g_sim_paused == 0 && u.wxr_sweep_done == 0)
         sweep_step(u.wxr_sweep_angle, u.wxr_sweep_dir, u.wxr_sweep_done, u.wxr_count_at_end);
     if (u.wxr_sweep_done == 1 && u.wxr_count_at_end == -1 && radar_picture_wanted(u)) {
-        if (u.wxr_timer <= 0) wxr_copy_side(side);
+        wxr_copy_side(side);
         u.wxr_count_at_end = word(u.wxr_picture_count);
     }
     sweep_turn(u.wxr_sweep_done, u.wxr_sweep_dir, u.wxr_count_at_end, word(u.wxr_picture_count),
