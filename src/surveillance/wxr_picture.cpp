@@ -64,6 +64,10 @@ void level_rows(int32_t side, const WxrPlane& raw, WxrPlane& level, int32_t rows
 }
 
 void copy_rows(WxrPlane& to, const WxrPlane& from, int32_t rows) {
+    if (rows == kWxrRows) {   // the used cells are the whole plane, in one block
+        std::memcpy(to, from, sizeof(WxrPlane));
+        return;
+    }
     for (int32_t r = 0; r < rows; ++r) std::memcpy(to[r], from[r], static_cast<size_t>(2 * rows));
 }
 
