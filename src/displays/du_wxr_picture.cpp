@@ -184,7 +184,7 @@ void wxr_draw_take(int32_t unit, int32_t side, WxrDrawTake* t) {
         t->window_left = t->half == 1 ? 350.0 : 0.0;
         t->window_right = t->window_left + 350.0;
     }
-    std::copy(std::begin(g_wxr_thresholds[side]), std::end(g_wxr_thresholds[side]), t->thresholds);
+    for (int32_t k = 0; k < kWxrLevels; ++k) t->thresholds[k] = g_wxr_thresholds[side][k];
     t->background = du_palette_argb(u.palette[0]);
     static constexpr int32_t kEntries[4] = {18, 17, 15, 16};
     for (int32_t k = 0; k < 4; ++k) t->colours[k] = du_palette_argb(u.palette[kEntries[k]]);

@@ -11,6 +11,7 @@
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/radios/wxr_panel_records.h"
 #include "displays/du_surface_state.h"
+#include "fmc/core/fmc_values.h"
 #include "frame/graphics_state.h"
 #include "platform/win.h"
 #include "sim/sim_mirror.h"
@@ -383,9 +384,13 @@ TEST_F(WeatherRadar, WithoutTheLibraryNothingIsAskedAndTheRadarIsInactive) {
     wxr_link_start();
     EXPECT_EQ(g_weather_dll, nullptr);
     g_efis_wxr[0] = 1;
+    g_forecast_delay = 2;
     frames(3);
     EXPECT_EQ(g_wxr_active, 0);
     EXPECT_TRUE(g_sent.empty());
+    EXPECT_EQ(g_dest_weather_timer, 1800) << "the forecasts wait for the library";
+    frames(100);
+    EXPECT_EQ(g_dest_weather_timer, 1800) << "and never start";
 }
 
 }  // namespace weather_radar_test
