@@ -63,6 +63,9 @@
 #include "systems/nav_radios.h"
 #include "systems/pfd_nd_annunciations.h"
 #include "surveillance/map_picture_records.h"
+#include "surveillance/pws_records.h"
+#include "surveillance/weather_link.h"
+#include "surveillance/wxr_records.h"
 #include "base/geodesy.h"
 #include "base/state_lock.h"
 
@@ -368,12 +371,12 @@ struct NdScene {
         g_position = LatLon{47.45, -122.30};
         g_adiru[0].altitude_valid = g_adiru[0].air_data_valid = 1;
         g_efis_terr[0] = g_efis_wxr[0] = 1;
-        g_wxr_on[0] = g_wxr_on[1] = 1;
+        g_wxr_available[0] = g_wxr_available[1] = 1;
         g_nd_range_timer[0] = -19;
-        g_wxr_source_active = 1;
-        g_pws_level = 2;
+        g_wxr_active = 1;
+        g_pws_state = 2;
         g_pws_position = gc_destination(&g_position, 10.0, 3.0);
-        g_pws_range_m = 900;
+        g_pws_range = 900;
         g_nd_mode[0] = NdMode::kMap;
         EFIS_1_ND_Range = 4;
         EFIS_1_ND_ARPT = EFIS_1_ND_WPT = EFIS_1_ND_STA = EFIS_1_TFC = 1;

@@ -12,6 +12,7 @@
 
 #include "host/aircraft_title.h"
 #include "host/companion.h"
+#include "host/weather.h"
 #include "host/file_reports.h"
 #include "host/gauge_api.h"
 #include "host/sim_aircraft.h"
@@ -305,6 +306,8 @@ int main(int argc, char** argv) {
 
     int rc = 0;
     int64_t frames = 0;
+    // The simulator's process has the connector loaded before any aircraft module starts.
+    if (options.weather) host::weather_start();
     if (options.companion && !host::companion_create_blocks()) {
         rc = 1;
     } else if (!host::module_load(paths.module.c_str())) {
@@ -320,6 +323,7 @@ int main(int argc, char** argv) {
         host::module_unload();
     }
 
+    host::weather_stop();
     host::log_new_reports();
     host::links_stop();
     host::sound_log_stop();

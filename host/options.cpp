@@ -23,6 +23,8 @@ const char* const kUsage =
     "  --realtime                pace the frames at 18 Hz with the real clock\n"
     "  --simconnect-version N    SimConnect major version reported to the module (default 5)\n"
     "  --companion               create the companion manager's shared-memory blocks and play its part\n"
+    "  --weather                 the weather program's connector library is loaded: radar pictures of the\n"
+    "                            scenario's wx-cell commands every 2 s, its wx-active and wx-shear\n"
     "  --documents DIR           the user's Documents folder (default: data/Documents)\n"
     "  --sim-dir DIR             the simulator's folder, made the working directory (default: data/Simulator)\n"
     "  --models FILE|all         the named variables the 3-D models declare, one a line; all: every name\n"
@@ -56,6 +58,7 @@ const OptionSpec kOptions[] = {
     {"simconnect-version", kVersion, nullptr, nullptr},
     {"realtime", kFlag, nullptr, &HostOptions::realtime},
     {"companion", kFlag, nullptr, &HostOptions::companion},
+    {"weather", kFlag, nullptr, &HostOptions::weather},
     {"help", kFlag, nullptr, &HostOptions::help},
 };
 constexpr int kOptionCount = sizeof kOptions / sizeof kOptions[0];

@@ -21,6 +21,7 @@ struct HostOptions {
     uint32_t simconnect_version = 5;
     bool realtime = false;
     bool companion = false;
+    bool weather = false;          // the weather program's connector library is loaded
     bool help = false;
 };
 

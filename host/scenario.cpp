@@ -49,6 +49,9 @@ const CommandSpec kScenarioCommands[] = {
     {"throttle", kCmdThrottle, "n"},
     {"traffic", kCmdTraffic, "iqnnnnnn"},
     {"traffic-off", kCmdTrafficOff, "i"},
+    {"wx-active", kCmdWxActive, "b"},
+    {"wx-shear", kCmdWxShear, "nnn"},
+    {"wx-cell", kCmdWxCell, "nnnn"},
 };
 const size_t kScenarioCommandCount = sizeof kScenarioCommands / sizeof kScenarioCommands[0];
 

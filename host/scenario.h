@@ -57,6 +57,9 @@ enum ScenarioKind : int32_t {
     kCmdThrottle,  // throttle F                  (both levers, -1 reverse .. 1)
     kCmdTraffic,   // traffic ID "CALL" LAT LON ALT TRACK KT VS  (another aircraft: feet, true degrees, ft/min)
     kCmdTrafficOff,// traffic-off ID
+    kCmdWxActive,  // wx-active 1|0               (the weather program runs; --weather)
+    kCmdWxShear,   // wx-shear LAT LON RANGE_M    (the windshear it reports)
+    kCmdWxCell,    // wx-cell LAT LON RADIUS_NM PEAK  (a weather cell of its radar pictures)
 };
 
 // What a condition compares, as the aircraft was at the end of the frame before.

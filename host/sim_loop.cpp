@@ -20,6 +20,7 @@
 #include "host/sim_connect.h"
 #include "host/sim_state.h"
 #include "host/traffic.h"
+#include "host/weather.h"
 #include "platform/audio.h"
 #include "platform/diag.h"
 #include "platform/gauge.h"
@@ -367,6 +368,18 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
         traffic_remove(int_arg(a[0]));
         sim_log("traffic-off %d", int_arg(a[0]));
         break;
+    case kCmdWxActive:
+        weather_active(a[0].number != 0.0);
+        sim_log("wx-active %d", a[0].number != 0.0 ? 1 : 0);
+        break;
+    case kCmdWxShear:
+        weather_shear(a[0].number, a[1].number, a[2].number);
+        sim_log("wx-shear %.6f %.6f %.0f", a[0].number, a[1].number, a[2].number);
+        break;
+    case kCmdWxCell:
+        weather_cell(a[0].number, a[1].number, a[2].number, a[3].number);
+        sim_log("wx-cell %.6f %.6f %.1f %.0f", a[0].number, a[1].number, a[2].number, a[3].number);
+        break;
     default:
         break;
     }
@@ -414,6 +427,7 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
         apply_due(scenario, &next, frame);
         flight_model_step();
         traffic_step(frame_ms(frame) / 1000.0);
+        weather_frame(aircraft().state().lat_deg, aircraft().state().lon_deg);
         if (settings.realtime)
             std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1000000 / kFrameRate));
         else if (!plat::advance_clock(frame_ms(frame)))

@@ -79,9 +79,6 @@ WAITING = {
     "g_on_taxiway_alert": "written by the warnings and surveillance logic, not built yet",
     "g_pitch_tuning_mode": "no writer is given: the pitch test switch always shows its OFF form",
     "g_pws_fault_count": "written by the warnings and surveillance logic, not built yet",
-    "g_pws_level": "written by the warnings and surveillance logic, not built yet",
-    "g_pws_position": "written by the warnings and surveillance logic, not built yet",
-    "g_pws_range_m": "written by the warnings and surveillance logic, not built yet",
     "g_rated_n1_limit": "no writer is given: the thrust step keeps it without saying how it is found",
     "g_reverse_enabled": "no writer is given: the engine state step names no condition for it",
     "g_rudder_anim": "written by the virtual cockpit and exterior animation, not built yet",
@@ -104,12 +101,6 @@ WAITING = {
     "g_vor1_bearing_base": "no writer is given: the token term is the whole bearing, -10000 for none; read as 0",
     "g_vor2_bearing_base": "no writer is given: the token term is the whole bearing, -10000 for none; read as 0",
     "g_wxr_control": "no writer is given: no control names the weather radar's TEST position",
-    "g_wxr_on": "written by the warnings and surveillance logic, not built yet",
-    "g_wxr_running": "written by the warnings and surveillance logic, not built yet",
-    "g_wxr_source_active": "written by the warnings and surveillance logic, not built yet",
-    "g_wxr_test_flag": "written by the warnings and surveillance logic, not built yet",
-    "g_wxr_test_state": "written by the warnings and surveillance logic, not built yet",
-    "g_wxr_tilt": "written by the warnings and surveillance logic, not built yet",
 }
 
 # Records that two subsystems write, each in its own folder, with the reason.

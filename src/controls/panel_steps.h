@@ -161,6 +161,9 @@ void efis_terr_toggle(int32_t side);
 // Copies one side's EFIS settings to the other with the single-EFIS option.
 void single_efis_sync(int32_t side);
 void efis_wxr_toggle(int32_t side);
+// A windshear alert brings up the weather picture where it is not shown: terrain off and the sweep restarted;
+// a caution also marks the sweep's start and runs the radar self-test while the radar is switched off.
+void efis_wxr_auto_select(int32_t side, uint8_t caution);
 // A new traffic or resolution advisory brings the traffic up on the maps that can show it, unless a side has it.
 void efis_tfc_auto_select();
 void ctl_efis_wxr_press(uint8_t play, int32_t side, int32_t animate, int32_t release);

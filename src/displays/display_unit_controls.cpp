@@ -5,7 +5,11 @@
 
 #include "displays/display_unit.h"
 #include "surveillance/map_picture_records.h"
+#include "surveillance/pws_records.h"
+#include "surveillance/weather_link.h"
+#include "surveillance/wxr_records.h"
 #include "surveillance/map_pictures.h"
+#include "surveillance/wxr_picture.h"
 #include "systems/map_display_records.h"
 
 namespace {

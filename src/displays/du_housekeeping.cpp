@@ -14,7 +14,11 @@
 #include "frame/graphics_state.h"
 #include "sim/sim_state.h"
 #include "surveillance/map_picture_records.h"
+#include "surveillance/pws_records.h"
+#include "surveillance/weather_link.h"
+#include "surveillance/wxr_records.h"
 #include "surveillance/map_pictures.h"
+#include "surveillance/wxr_picture.h"
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"
 
@@ -108,7 +112,7 @@ bool panel_allows_weather(int32_t panel) {
 bool radar_picture_wanted(const DisplayUnit& u) {
     int32_t panel = u.panel_side[0] & 1, irs = u.irs_side[0] & 1;
     LatLon position = g_position;
-    return (g_wxr_source_active || g_wxr_test_state != WxrTestState::kNone) && (g_wxr_on[0] || g_wxr_on[1]) &&
+    return (g_wxr_active || g_pws_test_state != WxrTestState::kNone) && (g_wxr_available[0] || g_wxr_available[1]) &&
            g_graphics_started && g_du_wxr_layers_made[u.index] == 1 && g_irs_state[irs] == IrsState::kNavigating &&
            latlon_valid(&position) && g_efis_wxr[panel] && panel_allows_weather(panel);
 }
@@ -117,7 +121,7 @@ void wxr_sweep(DisplayUnit& u, int32_t side) {
     if (g_sim_paused == 0 && u.wxr_sweep_done == 0)
         sweep_step(u.wxr_sweep_angle, u.wxr_sweep_dir, u.wxr_sweep_done, u.wxr_count_at_end);
     if (u.wxr_sweep_done == 1 && u.wxr_count_at_end == -1 && radar_picture_wanted(u)) {
-        if (u.wxr_timer <= 0) wxr_copy_side(side);
+        wxr_copy_side(side);
         u.wxr_count_at_end = word(u.wxr_picture_count);
     }
     sweep_turn(u.wxr_sweep_done, u.wxr_sweep_dir, u.wxr_count_at_end, word(u.wxr_picture_count),

@@ -11,6 +11,9 @@
 #include "displays/du_surface_state.h"
 #include "frame/graphics_state.h"
 #include "surveillance/map_picture_records.h"
+#include "surveillance/pws_records.h"
+#include "surveillance/weather_link.h"
+#include "surveillance/wxr_records.h"
 #include "systems/irs_model.h"
 
 namespace gfx = plat::gfx;
@@ -117,7 +120,7 @@ bool du_map_layer_wanted(int32_t layer, int32_t panel_side, int32_t irs_side) {
         const bool self_test = g_gpws_test_long_timer >= 1 && g_gpws_test_long_timer <= 683;
         return !g_terrain_fail && g_adiru[s].altitude_valid && (selected || self_test);
     }
-    return (g_wxr_on[0] || g_wxr_on[1]) && g_efis_wxr[p];
+    return (g_wxr_available[0] || g_wxr_available[1]) && g_efis_wxr[p];
 }
 
 bool du_compose_map_layer(gfx::Graphics g, int32_t unit, int32_t layer, const MapLayerShape& shape,

@@ -35,7 +35,7 @@ bool du_radio_altitude(double* feet) {
 }
 
 PwsIcon du_pws_icon_take(int32_t unit, int32_t panel, int32_t half, int32_t format) {
-    return {map_view_take(unit, panel, half, format), g_position, g_pws_position, g_pws_range_m,
+    return {map_view_take(unit, panel, half, format), g_position, g_pws_position, g_pws_range,
             g_heading_is_magnetic != 0};
 }
 

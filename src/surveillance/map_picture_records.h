@@ -1,5 +1,5 @@
 // The terrain and weather-radar data behind the map pictures, per side (0 captain, 1 first officer), as the
-// display sweeps drive it: the terrain sampler's state words and grid, and the radar picture planes.
+// display sweeps drive it: the terrain sampler's state words and grid.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -58,27 +58,3 @@ struct TerrainSampleRequest {
 };
 extern TerrainSampleRequest g_terrain_grid_requests[2];
 extern TerrainSampleRequest g_lookahead_requests[2];
-
-constexpr int kWxrPlaneSize = 1024;
-
-struct WxrPlanes {
-    uint8_t received[2][kWxrPlaneSize][kWxrPlaneSize];
-    uint8_t shown[2][kWxrPlaneSize][kWxrPlaneSize];
-    int32_t received_rows;   // rows in use of the received planes (columns: twice as many)
-    int32_t shown_rows;
-};
-
-extern WxrPlanes g_wxr_planes[2];
-extern uint8_t g_wxr_source_active;   // the outside weather program supplies a radar picture
-// The radar self test's stages, one after the other; the displays show WXR in the fifth.
-enum class WxrTestState : int32_t {
-    kNone = 0,
-    kStage1 = 1,
-    kStage2 = 2,
-    kStage3 = 3,
-    kStage4 = 4,
-    kWxrShown = 5,
-    kEnding = 6,
-};
-extern WxrTestState g_wxr_test_state;
-extern uint8_t g_wxr_on[2];           // radar data valid for the side

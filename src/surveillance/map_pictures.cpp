@@ -34,10 +34,6 @@ std::atomic<uint8_t> g_terrain_sampler_stop[2][kTerrainSamplerKinds];
 double g_terrain_highest[2], g_terrain_lowest[2];
 TerrainSampleRequest g_terrain_grid_requests[2];
 TerrainSampleRequest g_lookahead_requests[2];
-WxrPlanes g_wxr_planes[2];
-uint8_t g_wxr_source_active;
-WxrTestState g_wxr_test_state;
-uint8_t g_wxr_on[2];
 
 namespace {
 
@@ -332,25 +328,7 @@ void terrain_frame_update() {
         for (int32_t kind = 0; kind < kTerrainSamplerKinds; ++kind) close_finished(side, kind);
 }
 
-namespace {
-
-void clear_wxr_rows(uint8_t (*planes)[kWxrPlaneSize][kWxrPlaneSize], int32_t rows) {
-    rows = std::clamp(rows, 0, kWxrPlaneSize);
-    size_t columns = static_cast<size_t>(std::min(2 * rows, kWxrPlaneSize));
-    for (int p = 0; p < 2; ++p)
-        for (int32_t r = 0; r < rows; ++r) std::memset(planes[p][r], 0, columns);
-}
-
-}  // namespace
-
-void wxr_clear_side(int32_t side) {
-    WxrPlanes& planes = g_wxr_planes[side];
-    clear_wxr_rows(planes.received, planes.received_rows);
-    clear_wxr_rows(planes.shown, planes.shown_rows);
-}
-void wxr_copy_side(int32_t) {}
-
 LOAD_VALUES(g_terrain_grid, g_terrain_lookahead_grid, g_terrain_resample, g_terrain_sample_state,
             g_terrain_grid_centre, g_lookahead_centre, g_terrain_sampler_running, g_terrain_sampler_stop,
-            g_terrain_highest, g_terrain_lowest, g_terrain_grid_requests, g_lookahead_requests, g_wxr_on,
-            g_wxr_planes, g_wxr_source_active, g_wxr_test_state, s_map_view, s_lookahead_settled, s_classify_lock)
+            g_terrain_highest, g_terrain_lowest, g_terrain_grid_requests, g_lookahead_requests, s_map_view,
+            s_lookahead_settled, s_classify_lock)

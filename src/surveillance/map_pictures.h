@@ -1,5 +1,4 @@
-// What the display sweeps hand to the terrain and weather-radar pictures at a sweep's end, and the terrain
-// samplers behind them.
+// What the display sweeps hand to the terrain picture at a sweep's end, and the terrain samplers behind it.
 #pragma once
 #include <cstdint>
 
@@ -34,8 +33,3 @@ void terrain_sampler_start(TerrainSampleRequest* request);
 uint32_t terrain_sampler_thread(void* request);
 // Stops and joins every sampler: the tile handles they read are closed after this.
 void terrain_samplers_join();
-
-// A radar sweep restarted: the side's received and shown planes cleared over the rows in use.
-void wxr_clear_side(int32_t side);
-// The side's received radar picture becomes the displayed one, intensities as colour levels.
-void wxr_copy_side(int32_t side);

@@ -47,11 +47,6 @@ uint32_t terrain_display_thread(void*) {
     return 0;
 }
 
-uint32_t wxr_draw_thread(void*) {
-    while (g_wxr_thread_run) plat::sleep_ms(50);
-    return 0;
-}
-
 void terrain_thread_run_set(uint8_t run) { g_terrain_thread_run = run; }
 void wxr_thread_run_set(uint8_t run) { g_wxr_thread_run = run; }
 void airport_map_hold_off() { g_raas_delay = 10; }

@@ -14,6 +14,9 @@
 #include "frame/graphics_state.h"
 #include "platform/gfx.h"
 #include "surveillance/map_picture_records.h"
+#include "surveillance/pws_records.h"
+#include "surveillance/weather_link.h"
+#include "surveillance/wxr_records.h"
 #include "systems/efis_clocks.h"
 #include "systems/electrical.h"
 #include "systems/electrical_ids.h"
@@ -216,10 +219,10 @@ TEST_F(MapLayers, DataAndSelectionsThatAllowALayer) {
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
     g_irs_test_state[0] = IrsTestState::kIdle;
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerWeather, 0, 0));
-    g_wxr_on[1] = 1;
+    g_wxr_available[1] = 1;
     g_efis_wxr[0] = 1;
     EXPECT_TRUE(du_map_layer_wanted(kMapLayerWeather, 0, 0));
-    g_wxr_on[1] = 0;
+    g_wxr_available[1] = 0;
     g_efis_wxr[0] = 0;
     g_efis_terr[0] = 0;
     g_adiru[0].altitude_valid = 0;

@@ -16,6 +16,9 @@
 #include "displays/du_surface_making.h"
 #include "sim/sim_state.h"
 #include "surveillance/map_picture_records.h"
+#include "surveillance/pws_records.h"
+#include "surveillance/weather_link.h"
+#include "surveillance/wxr_records.h"
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"
 
@@ -153,13 +156,14 @@ TEST_F(DuSweeps, RestartOffTheMapUnitNeitherResamplesNorClears) {
     EXPECT_EQ(g_terrain_sample_state[0], TerrainState::kIdle);
     EXPECT_EQ(g_terrain_resample[0], 0);
     EXPECT_EQ(g_terrain_grid[0][0][0].prev_elevation, 55.0);
-    g_wxr_planes[1].received[1][2][5] = 9;
-    g_wxr_planes[1].received_rows = 3;
-    g_wxr_planes[1].shown[0][0][0] = 4;
-    g_wxr_planes[1].shown_rows = 5000;   // a count beyond the planes stays within them
+    g_wxr_level_planes[1][2][5] = 9;
+    g_wxr_prev_level_planes[1][0][0] = 4;
+    g_wxr_level_planes[1][kWxrRows - 1][kWxrColumns - 1] = 7;
+    g_wxr_shown_info.n = 5000;   // a count beyond the planes stays within them
     du_restart_wxr_sweep(2);
-    EXPECT_EQ(g_wxr_planes[1].received[1][2][5], 0);
-    EXPECT_EQ(g_wxr_planes[1].shown[0][0][0], 0);
+    EXPECT_EQ(g_wxr_level_planes[1][2][5], 0);
+    EXPECT_EQ(g_wxr_prev_level_planes[1][0][0], 0);
+    EXPECT_EQ(g_wxr_level_planes[1][kWxrRows - 1][kWxrColumns - 1], 0);
     EXPECT_EQ(g_display_units[2].wxr_sweep_done, 1);
     du_restart_wxr_sweep(9);   // no such unit: nothing
 }
@@ -169,8 +173,8 @@ TEST_F(DuSweeps, WeatherSweepTakesThePictureOnlyWhenTheRadarCanShow) {
     du_restart_wxr_sweep(2);
     update();
     EXPECT_EQ(u.wxr_count_at_end, -1) << "no radar source";
-    g_wxr_source_active = 1;
-    g_wxr_on[1] = 1;
+    g_wxr_active = 1;
+    g_wxr_available[1] = 1;
     g_graphics_started = 1;
     g_du_wxr_layers_made[2] = 1;
     g_irs_state[1] = IrsState::kNavigating;

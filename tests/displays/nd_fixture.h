@@ -34,6 +34,9 @@
 #include "state/options.h"
 #include "support/golden.h"
 #include "surveillance/map_picture_records.h"
+#include "surveillance/pws_records.h"
+#include "surveillance/weather_link.h"
+#include "surveillance/wxr_records.h"
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"
 #include "systems/nav_radios.h"
@@ -89,8 +92,8 @@ inline void keep_nd_inputs(Restore& r) {
                g_map_heading, g_nd_mode, EFIS_1_ND_Range, EFIS_1_full_compass_rose, EFIS_1_VSD, EFIS_1_TFC,
                EFIS_1_ND_ARPT, EFIS_1_ND_WPT, EFIS_1_ND_STA, g_efis_terr, g_efis_wxr, g_efis_vor_adf_l,
                g_efis_vor_adf_r, g_options, g_drift_angle, g_mcp_heading, g_adiru, g_token_vars, g_wind_shown);
-    r.keep_all(g_gpws_alert_code, g_gpws_test_long_timer, g_gpws_test_cursor, g_gpws_obstacle_alert, g_pws_level,
-               g_pws_position, g_pws_range_m, g_wxr_source_active, g_wxr_on, g_tcas_test_timer, g_tcas_failed,
+    r.keep_all(g_gpws_alert_code, g_gpws_test_long_timer, g_gpws_test_cursor, g_gpws_obstacle_alert, g_pws_state,
+               g_pws_position, g_pws_range, g_wxr_active, g_wxr_available, g_tcas_test_timer, g_tcas_failed,
                g_tcas_available, g_tcas_mode, Transponder_Reply_Selector_Status, g_fmc_failed, g_active_route,
                VHF_NAV_Switch_Status, g_nd_range_timer, g_gpws_inhibit, g_fmc_msg.rnp_alert, g_nd_mode_mismatch,
                g_graphics_started, g_terrain_fail, g_terrain_highest, g_terrain_lowest, g_gear_lever,
@@ -149,9 +152,9 @@ protected:
         g_wind_shown = 0;
         g_gpws_alert_code = -1;
         g_gpws_test_long_timer = -1;
-        g_pws_level = 0;
+        g_pws_state = 0;
         g_pws_position = LatLon{-200, -200};
-        g_wxr_source_active = 0;
+        g_wxr_active = 0;
         g_tcas_test_timer = -1;
         g_tcas_failed = 0;
         g_tcas_available = 1;

@@ -252,11 +252,11 @@ TEST_F(NdLayers, HandOverAtTheEndTakesTheNewPair) {
 
 TEST_F(Nd, WindshearIconSpansItsHalfAngleAheadOfTheAircraft) {
     g_map_heading[0] = 0;
-    g_wxr_source_active = 1;
+    g_wxr_active = 1;
     g_efis_wxr[0] = 1;
-    g_pws_level = 1;
+    g_pws_state = 1;
     g_pws_position = gc_destination(&kHere, 0.0, 2.0);
-    g_pws_range_m = 926.0;
+    g_pws_range = 926.0;
     nd();
     // Range 10 NM: the event 72.2 units ahead, its radius 18.05; inside the outer red band at 0.9 of it.
     const double r = 72.2 + 0.9 * 18.05;
@@ -273,7 +273,7 @@ TEST_F(Nd, WindshearIconSpansItsHalfAngleAheadOfTheAircraft) {
     gfx::graphics_clear(g, colour(kPalBackground));
     auto rs = nd();
     EXPECT_EQ(drawing::count(rs, "fill_ellipse", colour(kPalRed)), 0);
-    g_wxr_source_active = 0;
+    g_wxr_active = 0;
     g_efis_wxr[0] = 0;
     g_pws_position = LatLon{-200, -200};
 }
@@ -282,10 +282,10 @@ TEST_F(Nd, WindshearIconSpansItsHalfAngleAheadOfTheAircraft) {
 // more.
 TEST_F(Nd, WindshearIconOnTheGroundWithBothLeversAdvanced) {
     g_map_heading[0] = 0;
-    g_wxr_source_active = 1;
-    g_pws_level = 1;
+    g_wxr_active = 1;
+    g_pws_state = 1;
     g_pws_position = gc_destination(&kHere, 0.0, 2.0);
-    g_pws_range_m = 926.0;
+    g_pws_range = 926.0;
     g_on_ground[0] = g_on_ground[1] = 1;
     g_frame_count = 100;   // past the first frames, where the levers are taken from the simulator
     struct Case {
@@ -299,20 +299,20 @@ TEST_F(Nd, WindshearIconOnTheGroundWithBothLeversAdvanced) {
         update_engine_state();
         EXPECT_EQ(drawing::count(nd(), "fill_ellipse", colour(kPalRed)) > 0, c.icon);
     }
-    g_wxr_source_active = 0;
+    g_wxr_active = 0;
     g_pws_position = LatLon{-200, -200};
 }
 
 TEST_F(Nd, WindshearTextColourByLevel) {
     for (auto [level, entry] : {std::pair{1, kPalAmber}, {2, kPalRed}}) {
-        g_pws_level = level;
+        g_pws_state = level;
         const auto rs = nd();
         const DrawRecord* r = text_record(rs, "WINDSHEAR");
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->argb, colour(entry));
         EXPECT_TRUE(near_point(r->points[0], {695, 206}));
     }
-    g_pws_level = 0;
+    g_pws_state = 0;
     EXPECT_FALSE(has_text(nd(), "WINDSHEAR"));
 }
 

@@ -43,6 +43,9 @@
 #include "surveillance/alert_table.h"
 #include "surveillance/attitude_alert_records.h"
 #include "surveillance/map_picture_records.h"
+#include "surveillance/pws_records.h"
+#include "surveillance/weather_link.h"
+#include "surveillance/wxr_records.h"
 #include "surveillance/speed_limits.h"
 #include "systems/air_ground.h"
 #include "systems/flaps.h"
@@ -107,7 +110,7 @@ inline void pfd_instruments_resting() {
     g_gpws_alert_code = 14;
     g_gpws_test_long_timer = -1;
     g_gpws_test_cursor = 0;
-    g_pws_level = 0;
+    g_pws_state = 0;
     g_speedbrake_alert = g_max_reverse_alert = g_go_around_alert = 0;
     set_token(kTokMarker, 0);
     set_token(kTokTick18, 0);

@@ -686,7 +686,7 @@ TEST_F(PfdInstruments, WarningByPriority) {
         g_gpws_alert_code = c.alert;
         g_gpws_test_long_timer = c.timer;
         g_gpws_test_cursor = c.phase;
-        g_pws_level = c.pws;
+        g_pws_state = c.pws;
         g_speedbrake_alert = c.speedbrake;
         g_max_reverse_alert = c.reverse;
         g_go_around_alert = c.go_around;

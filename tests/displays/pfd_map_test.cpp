@@ -19,7 +19,9 @@
 #include "support/path_layout.h"
 #include "support/route_fixture.h"
 #include "animation/animation.h"
+#include "surveillance/pws_records.h"
 #include "surveillance/traffic_records.h"
+#include "surveillance/weather_link.h"
 #include "systems/engines.h"
 #include "systems/nav_radios.h"
 #include "systems/nd_nearby.h"
@@ -258,11 +260,11 @@ TEST_F(PfdMap, AnnunciationColumnRows) {
 
 TEST_F(PfdMap, PredictiveWindshearOnTheGroundWithTheLeversLow) {
     g_on_ground[0] = 1;
-    g_wxr_source_active = 1;
-    g_wxr_test_state = WxrTestState::kNone;
-    g_pws_level = 2;
+    g_wxr_active = 1;
+    g_pws_test_state = WxrTestState::kNone;
+    g_pws_state = 2;
     g_pws_position = gc_destination(&kHere, 10, 3);
-    g_pws_range_m = 900;
+    g_pws_range = 900;
     g_tla_below_64[0] = g_tla_below_64[1] = 1;
     auto rs = map();
     EXPECT_GT(count(rs, "fill_ellipse", red()), 0);

@@ -166,7 +166,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     g_nd_range_timer[0] = -19;
     g_efis_terr[0] = 0;
     g_efis_wxr[0] = 1;
-    g_wxr_on[0] = 1;
+    g_wxr_available[0] = 1;
     g_du_wxr_scratch_dc[1] = surface(0);
     for (int b = 0; b < 2; ++b) g_wxr_layer_dc[1][b] = surface(b == 0 ? kNew : 0xFF000000u);
     g_du_wxr_layers_made[1] = 1;
@@ -179,7 +179,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     draw_pfd(wg, 1, 0, 0, 0, 1, 2);
     EXPECT_EQ(pixel(470, 440), 0xFF000000u);
     g_efis_wxr[0] = 0;
-    g_wxr_on[0] = 0;
+    g_wxr_available[0] = 0;
     du_release_wxr_layers(1);
 
     gfx::graphics_delete(wg);

@@ -252,6 +252,11 @@ def main():
     first = table(slot(1, 47.01, -122.0, 15300, b"ABC1"), slot(2, 47.0, -122.01, 15000, b"ABC2"))
     second = table(slot(1, 47.009, -122.0, 15310, b"ABC1"), slot(2, 47.0, -122.009, 14990, b"ABC2"))
     put("tcas_table", "two_converging", bytes([75]) + first + second + first)
+    # Radar pictures: a row count (two bytes), a gain, the rows' bytes, then the drawing's choices.
+    rows = bytes((r * 7 + c) & 255 for r in range(10) for c in range(20))
+    put("wxr_picture", "small_picture", struct.pack("<h", 10) + bytes([3]) + rows + bytes([1, 10, 12, 120, 200, 0]))
+    put("wxr_picture", "too_many_rows", struct.pack("<h", 600) + bytes([0]) + bytes(range(256)))
+    put("wxr_picture", "halved", struct.pack("<h", 400) + bytes([6]) + bytes(range(256)) * 4)
     return 0
 
 

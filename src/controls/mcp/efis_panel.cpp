@@ -18,6 +18,7 @@
 #include "sim/simconnect_link.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
+#include "surveillance/pws.h"
 #include "displays/display_unit_controls.h"
 #include "systems/efis_clocks.h"
 #include "systems/map_display_records.h"
@@ -65,10 +66,6 @@ double g_hud_combiner;
 int32_t g_nd_range_timer[2] = {-1, -1};
 int32_t g_mins_knob_counter[2] = {-1, -1};
 
-uint8_t g_wxr_running;
-uint8_t g_wxr_start_flag;
-int32_t g_wxr_start_timer = -1;
-uint8_t g_wxr_start_flag2;
 
 PushButton g_efis_map_buttons[2][kEfisMapButtonCount];
 PushButton g_efis_mins_rst[2];
@@ -295,11 +292,7 @@ void nd_range_knob(uint8_t play, int32_t side, int direction) {
 
 void wxr_switched_on(int side) {
     g_efis_terr[side] = 0;
-    if (!g_wxr_running) {
-        g_wxr_start_flag = 1;
-        g_wxr_start_timer = 270;
-        g_wxr_start_flag2 = 1;
-    }
+    pws_test_start();
     DisplayUnit* unit = nd_unit(side);
     du_request_layer_refresh(unit);
     du_restart_wxr_sweep(unit->index);
@@ -503,6 +496,18 @@ void efis_wxr_toggle(int32_t side) {
     if (!side_ok(side)) return;
     toggle(g_efis_wxr[side]);
     if (g_efis_wxr[side]) wxr_switched_on(side);
+}
+
+void efis_wxr_auto_select(int32_t side, uint8_t caution) {
+    if (!side_ok(side) || g_efis_wxr[side]) return;
+    g_efis_wxr[side] = 1;
+    g_efis_terr[side] = 0;
+    DisplayUnit* unit = nd_unit(side);
+    if (caution) {
+        pws_test_start();
+        du_request_layer_refresh(unit);
+    }
+    du_restart_wxr_sweep(unit->index);
 }
 
 void efis_terr_toggle(int32_t side) {
@@ -778,5 +783,4 @@ LOAD_VALUES(Control_Panel_Switch_Status, EFIS_1_BARO_RADIO_Status, EFIS_1_Baro_S
             g_efis_radio_mins, g_efis_radio_mins_shown, g_efis_terr, g_efis_terr_button, g_efis_vor_adf_l,
             g_efis_vor_adf_r, g_efis_wxr, g_efis_wxr_button, g_hud_brt_auto, g_hud_combiner, g_mins_display_latch,
             g_mins_knob_counter, g_mins_knob_speed, g_nav_display_state, g_nd_mode, 
-            g_nd_plan_centre_index, g_nd_range_timer, g_wxr_running, g_wxr_start_flag, g_wxr_start_flag2,
-            g_wxr_start_timer)
+            g_nd_plan_centre_index, g_nd_range_timer)

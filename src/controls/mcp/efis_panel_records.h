@@ -55,10 +55,6 @@ extern int32_t g_nd_range_timer[2];   // 9 at a range change, down to -19; the m
 extern int32_t g_mins_knob_counter[2];
 
 // Weather radar start sequence requested by WXR (owned by the radar).
-extern uint8_t g_wxr_running;
-extern uint8_t g_wxr_start_flag;
-extern int32_t g_wxr_start_timer;
-extern uint8_t g_wxr_start_flag2;
 
 // Map buttons in command order; each toggles on a press (kind 0) or a plain toggle (kind 2).
 enum EfisMapButton { kMtrs, kFpv, kCtr, kTfc, kSta, kWpt, kArpt, kData, kPos, kVsd, kEfisMapButtonCount };

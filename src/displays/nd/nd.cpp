@@ -25,6 +25,9 @@
 #include "sim/sim_mirror.h"
 #include "sim/token_ids.h"
 #include "surveillance/map_picture_records.h"
+#include "surveillance/pws_records.h"
+#include "surveillance/weather_link.h"
+#include "surveillance/wxr_records.h"
 #include "systems/air_ground.h"
 #include "systems/engines.h"
 #include "systems/irs_model.h"
@@ -134,22 +137,22 @@ void compose_layers(const Frame& f, const LayerTakes& t) {
 void draw_pws_icon(const Frame& f) {
     const DrawInputs& in = *f.in;
     LatLon pos = in.g_position, event = in.g_pws_position;
-    if (!latlon_valid(&pos) || !latlon_valid(&event) || !in.g_wxr_source_active) return;
+    if (!latlon_valid(&pos) || !latlon_valid(&event) || !in.g_wxr_active) return;
     const bool on_ground = in.g_on_ground[f.source] != 0;
     const bool low = !on_ground && in.radio_altitude_valid && in.radio_altitude < 1200.0;
     const bool ground_thrust = on_ground && !in.g_tla_below_64[0] && !in.g_tla_below_64[1];
     if (!(in.g_efis_wxr[f.panel] || low || ground_thrust)) return;
-    if (!layer_mode_allows(f) || in.g_pws_level <= 0 || in.g_wxr_test_state != WxrTestState::kNone) return;
+    if (!layer_mode_allows(f) || in.g_pws_state <= 0 || in.g_pws_test_state != WxrTestState::kNone) return;
     du_draw_pws_icon(*f.kit, in.pws, f.map_heading, f.R, f.format == 4 ? 0.0f : f.x0, f.width());
 }
 
 void draw_windshear(const Frame& f) {
     const DrawInputs& in = *f.in;
     const bool test = in.g_gpws_test_long_timer > 0 && kGpwsTestWindshear.holds(in.g_gpws_test_cursor);
-    if (!(in.g_gpws_alert_code == kGpwsWindshear || in.g_pws_level != 0 || test)) return;
+    if (!(in.g_gpws_alert_code == kGpwsWindshear || in.g_pws_state != 0 || test)) return;
     const float base = f.format == 4 ? 350.0f : f.x0;
     f.fill_rect(kPalBackground, base + 280, 204, 64, 13);
-    const bool red = in.g_gpws_alert_code == kGpwsWindshear || in.g_pws_level == 2 || test;
+    const bool red = in.g_gpws_alert_code == kGpwsWindshear || in.g_pws_state == 2 || test;
     f.text("WINDSHEAR", 10.8f, base + 345, 206, gfx::kAlignRightTop, red ? kPalRed : kPalAmber);
 }
 

@@ -19,6 +19,9 @@
 #include "fmc/core/fmc_messages.h"
 #include "sim/magvar.h"
 #include "surveillance/map_picture_records.h"
+#include "surveillance/pws_records.h"
+#include "surveillance/weather_link.h"
+#include "surveillance/wxr_records.h"
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"
 #include "systems/nd_nearby.h"
@@ -95,7 +98,7 @@ void radar_mode(const Frame& f, const Column& c) {
     f.boxed(s, 12.6f, x, c.b + 411, kPalCyan);
     if (mode == WxrMode::kWxM) {
         char tilt[16];
-        std::snprintf(tilt, sizeof tilt, "%02.0fo", in.g_wxr_tilt[f.panel] / 1000.0);
+        std::snprintf(tilt, sizeof tilt, "%02.0fo", in.g_wxr_tilt[f.panel]);
         f.boxed(tilt, 12.6f, x, c.b + 425, kPalCyan);
     }
     if (in.g_wxr_gain[f.panel] != 3) f.boxed("VAR", 12.6f, x, c.b + 439, kPalCyan);
@@ -211,10 +214,10 @@ void failures(const Frame& f, const Column& c) {
     if (!f.map_or_expanded()) return;
     const float x = f.x0 + 8;
     if (in.g_pws_fault_count > 216) f.boxed("PWS FAIL", 12.6f, x, c.b2 + 211, kPalAmber);
-    if (in.g_wxr_test_state != WxrTestState::kWxrShown) return;
+    if (in.g_pws_test_state != WxrTestState::kWxrShown) return;
     f.boxed("WXR", 12.6f, x, c.b + 339, kPalAmber);
-    f.boxed(in.g_wxr_test_flag ? "TEST" : "FAIL", 12.6f, x, c.b + 353, kPalAmber);
-    if (!in.g_wxr_on[0] || !in.g_wxr_on[1]) f.boxed("RT", 12.6f, x, c.b + 367, kPalAmber);
+    f.boxed(in.g_pws_test_shown ? "TEST" : "FAIL", 12.6f, x, c.b + 353, kPalAmber);
+    if (!in.g_wxr_available[0] || !in.g_wxr_available[1]) f.boxed("RT", 12.6f, x, c.b + 367, kPalAmber);
 }
 
 void centre_message(const Frame& f) {

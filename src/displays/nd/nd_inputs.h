@@ -13,6 +13,9 @@
 #include "surveillance/gpws_callout_records.h"
 #include "surveillance/gpws_records.h"
 #include "surveillance/map_picture_records.h"   // g_terrain_highest, g_terrain_lowest
+#include "surveillance/pws_records.h"
+#include "surveillance/weather_link.h"
+#include "surveillance/wxr_records.h"
 #include "systems/lever_records.h"
 
 
@@ -29,16 +32,11 @@ constexpr GpwsTestRange kGpwsTestObstacleWarning{1800001, 2099999};
 constexpr GpwsTestRange kGpwsTestObstacleCaution{2100001, 2299999};
 constexpr GpwsTestRange kGpwsTestWindshear{420001, 1199999};
 constexpr GpwsTestRange kGpwsTestPullUp{200001, 419999}, kGpwsTestPullUpAgain{1200001, 1749999};
-extern int32_t g_pws_level;                // 0 none, 1 caution, 2 warning
-extern LatLon g_pws_position;              // the windshear event; -200 none
-extern double g_pws_range_m;               // its radius, metres
 extern int32_t g_pws_fault_count;
 extern uint8_t g_on_taxiway_alert, g_short_runway_alert, g_short_runway_alert_2;
 
 // Weather radar and TCAS.
 extern uint8_t g_wxr_control;              // 0 TEST
-extern int32_t g_wxr_tilt[2];              // thousandths of a degree
-extern uint8_t g_wxr_test_flag;            // TEST rather than FAIL
 extern uint8_t g_tcas_available;
 extern uint8_t g_tcas_low_alt;
 

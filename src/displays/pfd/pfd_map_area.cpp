@@ -34,6 +34,9 @@
 #include "sim/token_ids.h"
 #include "state/options.h"
 #include "surveillance/map_picture_records.h"
+#include "surveillance/pws_records.h"
+#include "surveillance/weather_link.h"
+#include "surveillance/wxr_records.h"
 #include "surveillance/traffic_records.h"
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
@@ -109,9 +112,9 @@ struct Area {
 
 void pws_icon(const Area& a) {
     LatLon pos = g_position, event = g_pws_position;
-    if (!latlon_valid(&pos) || !latlon_valid(&event) || !g_wxr_source_active || g_wxr_test_state != WxrTestState::kNone)
+    if (!latlon_valid(&pos) || !latlon_valid(&event) || !g_wxr_active || g_pws_test_state != WxrTestState::kNone)
         return;
-    if (g_pws_level <= 0) return;
+    if (g_pws_state <= 0) return;
     double ra = 0.0;
     const bool low = du_radio_altitude(&ra) && ra < 1200.0;
     if (!(g_efis_wxr[a.panel] || g_on_ground[a.source] || low)) return;
@@ -121,9 +124,9 @@ void pws_icon(const Area& a) {
 
 void windshear_text(const Area& a) {
     const bool test = g_gpws_test_long_timer > 0 && kGpwsTestWindshear.holds(g_gpws_test_cursor);
-    if (!(g_gpws_alert_code == kGpwsWindshear || g_pws_level > 0 || test)) return;
+    if (!(g_gpws_alert_code == kGpwsWindshear || g_pws_state > 0 || test)) return;
     a.fill_rect(kPalBackground, a.ox + 410, 408, 52, 13);
-    const bool red = g_gpws_alert_code == kGpwsWindshear || g_pws_level == 2 || test;
+    const bool red = g_gpws_alert_code == kGpwsWindshear || g_pws_state == 2 || test;
     a.text("WINDSHEAR", 9.5f, a.ox + 463, 410, gfx::kAlignRightTop, red ? kPalRed : kPalAmber);
 }
 
@@ -396,7 +399,7 @@ void map_options(const Area& a) {
             430, kPalCyan);
     if (mode != WxrMode::kWxM) return;
     char tilt[16];
-    std::snprintf(tilt, sizeof tilt, "%02.0fo", g_wxr_tilt[a.panel] / 1000.0);
+    std::snprintf(tilt, sizeof tilt, "%02.0fo", g_wxr_tilt[a.panel]);
     a.boxed(tilt, 440, kPalCyan);
     if (g_wxr_gain[a.panel] != 3) a.boxed("VAR", 450, kPalCyan);
 }
@@ -453,10 +456,10 @@ void terrain_rows(const Area& a) {
 void radar_rows(const Area& a) {
     if (!a.mode_rule()) return;
     if (g_pws_fault_count >= 217) a.boxed("PWS FAIL", 370, kPalAmber);
-    if (g_wxr_test_state != WxrTestState::kWxrShown) return;
+    if (g_pws_test_state != WxrTestState::kWxrShown) return;
     a.boxed("WXR", 370, kPalAmber);
-    a.boxed(g_wxr_test_flag ? "TEST" : "FAIL", 380, kPalAmber);
-    if (!g_wxr_on[0] || !g_wxr_on[1]) a.boxed("RT", 390, kPalAmber);
+    a.boxed(g_pws_test_shown ? "TEST" : "FAIL", 380, kPalAmber);
+    if (!g_wxr_available[0] || !g_wxr_available[1]) a.boxed("RT", 390, kPalAmber);
 }
 
 // The pointers at 0.8 of the ND's outlines about the map centre, turned by their bearing.

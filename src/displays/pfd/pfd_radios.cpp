@@ -145,9 +145,9 @@ void pfd_draw_warnings(PfdKit& k, const PfdSources&) {
     PfdBrush colour = kBrushRed;
     if (pull_up) {
         text = "PULL UP";
-    } else if (alert == 0 || in.g_pws_level != 0 || shear_test) {
+    } else if (alert == 0 || in.g_pws_state != 0 || shear_test) {
         text = "WINDSHEAR";
-        if (!(alert == 0 || in.g_pws_level == 2 || shear_test)) colour = kBrushAmber;
+        if (!(alert == 0 || in.g_pws_state == 2 || shear_test)) colour = kBrushAmber;
     } else if (in.g_speedbrake_alert) {
         text = "SPEEDBRAKE";
     } else if (in.g_max_reverse_alert) {

@@ -9,6 +9,8 @@
 #include "sim/simconnect_link.h"
 #include "state/options.h"
 #include "systems/efis_clocks.h"
+#include "controls/radios/wxr_panel_records.h"
+#include "surveillance/pws_records.h"
 #include "systems/nav_radios.h"
 
 class Efis : public McpTest {
@@ -41,12 +43,14 @@ TEST_F(Efis, NdModeIntoPlanResetsTheCentreWaypoint) {
 }
 
 TEST_F(Efis, WxrOnSwitchesTerrOffAndTerrOnSwitchesWxrOff) {
+    g_wxr_system = 0;
     ctl_efis_terr_press(1, 0, 1, 0);
     EXPECT_EQ(g_efis_terr[0], 1);
     ctl_efis_wxr_press(1, 0, 1, 0);
     EXPECT_EQ(g_efis_wxr[0], 1);
     EXPECT_EQ(g_efis_terr[0], 0);
-    EXPECT_EQ(g_wxr_start_timer, 270);
+    EXPECT_EQ(g_pws_test_timer, 270) << "the radar is switched off: its self-test starts";
+    EXPECT_EQ(g_pws_test_state, WxrTestState::kStage1);
     EXPECT_TRUE(du_layer_refresh_requested(&g_display_units[0]));
     ctl_efis_terr_press(1, 0, 1, 0);
     EXPECT_EQ(g_efis_wxr[0], 0);
