@@ -41,6 +41,29 @@ Matrix4 matrix_rotation_xyz(double a, double b, double c) {
     return matrix_multiply4(matrix_multiply4(rx, ry), rz);
 }
 
+int32_t matrix_affine_inverse(const Matrix4& m, Matrix4* out) {
+    const double* a = m.m;
+    // Cofactors of the 3 x 3 block, the determinant expanded along its first row.
+    const double c00 = a[5] * a[10] - a[6] * a[9], c01 = a[6] * a[8] - a[4] * a[10], c02 = a[4] * a[9] - a[5] * a[8];
+    const double det = a[0] * c00 + a[1] * c01 + a[2] * c02;
+    if (!(std::fabs(det) >= 1e-5)) return 0;
+    Matrix4 r{};
+    r.m[0] = c00 / det;
+    r.m[1] = (a[2] * a[9] - a[1] * a[10]) / det;
+    r.m[2] = (a[1] * a[6] - a[2] * a[5]) / det;
+    r.m[4] = c01 / det;
+    r.m[5] = (a[0] * a[10] - a[2] * a[8]) / det;
+    r.m[6] = (a[2] * a[4] - a[0] * a[6]) / det;
+    r.m[8] = c02 / det;
+    r.m[9] = (a[1] * a[8] - a[0] * a[9]) / det;
+    r.m[10] = (a[0] * a[5] - a[1] * a[4]) / det;
+    // The translation row t becomes -(t x the block's inverse).
+    for (int c = 0; c < 3; ++c) r.m[12 + c] = -(a[12] * r.m[c] + a[13] * r.m[4 + c] + a[14] * r.m[8 + c]);
+    r.m[15] = 1.0;
+    *out = r;
+    return 1;
+}
+
 void hud_transform_points(HudPointSet* set, const Matrix4& m) {
     int32_t n = set->count < kHudPointCapacity ? set->count : kHudPointCapacity;
     for (int32_t i = 0; i < n; ++i) {
@@ -53,11 +76,13 @@ void hud_transform_points(HudPointSet* set, const Matrix4& m) {
 }
 
 void hud_view_transform(HudPointSet* set) {
-    // The eye's matrix is a pure translation: its inverse moves by the eye's opposite.
+    Matrix4 eye = identity();
+    eye.m[12] = g_hud_view.eye_x;
+    eye.m[13] = g_hud_view.eye_y;
+    eye.m[14] = g_hud_view.eye_z;
+    // A pure translation always inverts: its inverse moves by the eye's opposite.
     Matrix4 view = identity();
-    view.m[12] = -g_hud_view.eye_x;
-    view.m[13] = -g_hud_view.eye_y;
-    view.m[14] = -g_hud_view.eye_z;
+    matrix_affine_inverse(eye, &view);
     view = matrix_multiply4(view, matrix_rotation_xyz(0.0, -g_hud_view.b, 0.0));
     view = matrix_multiply4(view, matrix_rotation_xyz(-g_hud_view.a, 0.0, 0.0));
     view = matrix_multiply4(view, matrix_rotation_xyz(0.0, 0.0, -g_hud_view.c));

@@ -32,6 +32,9 @@ extern HudPointSet g_hud_runway_points;
 Matrix4 matrix_multiply4(const Matrix4& a, const Matrix4& b);
 // Rx(a) x Ry(b) x Rz(c), angles in degrees.
 Matrix4 matrix_rotation_xyz(double a, double b, double c);
+// The inverse of an affine matrix into out: 1, or 0 with out untouched when the 3 x 3 block's determinant
+// is below 1e-5 in magnitude.
+int32_t matrix_affine_inverse(const Matrix4& m, Matrix4* out);
 // Every transformed point of the set (count held to the capacity) times m.
 void hud_transform_points(HudPointSet* set, const Matrix4& m);
 // The view of g_hud_view applied to the set's transformed points: the eye subtracted, then turned by -b,

@@ -1,0 +1,4 @@
+#include "hud/draw/hud_parts.h"
+
+// Drawn from the guidance record once this part of the symbology is built.
+void draw_hud_attitude(plat::gfx::Graphics, int32_t, int32_t) {}
