@@ -293,6 +293,10 @@ void terrain_frame_update() {
         }
         return;
     }
+    // Samplers are taken as finished only by a later step than the one that started them, however fast they
+    // ran: what the step does may not depend on the threads' speed.
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t kind = 0; kind < kTerrainSamplerKinds; ++kind) close_finished(side, kind);
     const int ra_side = g_radio_altimeter_valid[0] ? 0 : g_radio_altimeter_valid[1] ? 1 : -1;
     const bool low = ra_side >= 0 && g_radio_altitude[ra_side] < 2500.0;
     const uint8_t panels[2] = {static_cast<uint8_t>(Control_Panel_Switch_Status == 2 ? 1 : 0),
@@ -324,8 +328,6 @@ void terrain_frame_update() {
         const double limit = g_map_in_pfd[side] ? 3.0 : 0.15 * nd_range_nm_of(panel_range_index(panels[side]));
         if (!latlon_valid(&centre) || gc_distance_nm(&centre, &g_position) > limit) g_terrain_resample[side] = 1;
     }
-    for (int32_t side = 0; side < 2; ++side)
-        for (int32_t kind = 0; kind < kTerrainSamplerKinds; ++kind) close_finished(side, kind);
 }
 
 LOAD_VALUES(g_terrain_grid, g_terrain_lookahead_grid, g_terrain_resample, g_terrain_sample_state,
