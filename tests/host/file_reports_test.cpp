@@ -100,7 +100,7 @@ protected:
 
     void SetUp() override {
         TempDir::SetUp();
-        fs::copy(source / "data/Documents", tmp / "Documents", fs::copy_options::recursive);
+        sim_run::copy_documents(source / "data/Documents", tmp / "Documents");
         fs::copy(source / "data/Simulator", tmp / "Simulator", fs::copy_options::recursive);
         docs = tmp / "Documents";
         nav = docs / "Prepar3D v5 Add-ons/JexaData/navdata";

@@ -299,7 +299,7 @@ TEST_F(HostRunTest, EachSeenUnitIsDrawnOnceATickAndTwoRunsGiveTheSamePictures) {
     ASSERT_EQ(first.size(), 4u);   // each snapshot shows the gauge's instances: the panel's and the pop-up's
     fs::remove_all(tmp / "out");
     fs::remove_all(tmp / "Documents");
-    fs::copy(source / "data/Documents", tmp / "Documents", fs::copy_options::recursive);
+    sim_run::copy_documents(source / "data/Documents", tmp / "Documents");
     ASSERT_EQ(run(scenario, 40), 0);
     for (const auto& [name, bytes] : first) EXPECT_EQ(read_file(tmp / "out" / name), bytes) << name;
 }

@@ -16,7 +16,7 @@ protected:
     // summary.
     std::string fly(const char* panel, std::string* log_text, std::string* summary) {
         fs::remove_all(tmp / "Documents");
-        fs::copy(source / "data/Documents", tmp / "Documents", fs::copy_options::recursive);
+        sim_run::copy_documents(source / "data/Documents", tmp / "Documents");
         const fs::path trace = tmp / (std::string(panel) + ".csv");
         const std::string extra = "--companion --panel '" + (source / "data/panels" / panel).string() +
                                   "' --trace '" + trace.string() + "'";
