@@ -87,7 +87,8 @@ void uplink_messages_clear() {
 }  // namespace
 
 void cruise_wind_uplink_message(char* text, size_t size, int32_t cruise_alt) {
-    char altitude[16];
+    // An altitude or flight level is at most six characters; the message fits the scratchpad's line.
+    char altitude[8];
     format_altitude_fl(cruise_alt, altitude, sizeof altitude, 0);
     std::snprintf(text, size, "CRZ WIND %s UPLINK", altitude);
 }
