@@ -22,4 +22,7 @@ void exterior_item_place(int32_t item) {
     it.present = 1;
     it.state = 1;
     it.in_place = 1;
+    it.position = 100.0;
+    it.line_requested = 1;
+    it.line = 100.0;
 }
