@@ -11,14 +11,10 @@
 #include "controls/systems_panels/lights_panel.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "controls/panel_switches.h"
-#include "sim/gauge_api.h"
-#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
-#include "sim/token_ids.h"
 #include "state/options.h"
-#include "systems/apu.h"
-#include "systems/brakes.h"
+#include "systems/brakes_step.h"
 #include "systems/doors.h"
 #include "systems/electrical.h"
 #include "systems/lights.h"
@@ -36,7 +32,6 @@ constexpr int kStrapDoor[kDoorStrapCount] = {0, 4, 5, 9};
 // The ground items may be cleared only once the simulator has settled, so that a loaded state survives.
 constexpr int32_t kSettleFrames = 20;
 constexpr int32_t kBrakeHeld = 16383;
-constexpr double kChockInPlace = 60.0, kChockHolds = 50.0;
 constexpr double kTowStep = 8.0, kTowEnd = 50.0;
 constexpr double kLeverRate = 2.5, kFirstClassTableRate = 1.5, kTableOpen = 40.0;
 
@@ -100,7 +95,7 @@ void nose_light_set(uint8_t on) {
 
 void run_code(int32_t code) {
     if (code == 1) {
-        g_radome_open = ground_service_allowed() ? !g_radome_open : 0;
+        ground_radome_toggle();
     } else if (code <= 14) {
         toggle_door(code - 2);   // a door needs only the ground; its exit follows
     } else if (code <= 18) {
@@ -127,7 +122,7 @@ void run_code(int32_t code) {
     } else if (code == 71) {
         ext_pilot_call_press(0);
     } else if (code == 72) {
-        if (g_ext_pilot_call.timer > 0) g_ext_pilot_call.timer = 2;
+        ext_pilot_call_press(1);   // a held button's timer becomes 2
     } else if (code <= 90) {
         g_seat_tables[code - 73] ^= 1;
     } else if (code <= 102) {
@@ -136,14 +131,6 @@ void run_code(int32_t code) {
         g_seat_tables[code - 85] ^= 1;
     }
     // 121..150, the window shades, are the cabin's.
-}
-
-void brake_hold_send(int32_t value) {
-    g_brake_echo_left = 1;
-    trigger_key_event(key_event::kLeftBrakeAxis, static_cast<uint32_t>(value));
-    g_brake_echo_right = 1;
-    trigger_key_event(key_event::kRightBrakeAxis, static_cast<uint32_t>(value));
-    g_brake_cmd = value;
 }
 
 void tow_step(AnimationPass pass) {
@@ -180,42 +167,26 @@ void exterior_trigger_step() {
 }
 
 void exterior_covers_write(AnimationPass pass) {
-    const bool allowed = ground_service_allowed();
-    for (int i = 0; i < kGroundEquipmentCount; ++i) {
-        int32_t& cover = g_ground_equipment[i];
-        if (!allowed) cover = 0;
-        if (i == 8 && tok(kTokEngine1Running) != 0.0) cover = 0;
-        if (i == 9 && tok(kTokEngine2Running) != 0.0) cover = 0;
-        if (i == 10 && g_apu_state != ApuState::kOff) cover = 0;
-        if (kCoverNames[i]) exterior_write(g_cover_vars[i], cover != 0, kCoverNames[i], pass);
-    }
+    ground_covers_follow();
+    for (int i = 0; i < kGroundEquipmentCount; ++i)
+        if (kCoverNames[i]) exterior_write(g_cover_vars[i], g_ground_equipment[i] != 0, kCoverNames[i], pass);
 }
 
 void exterior_chocks_step(AnimationPass pass) {
-    const double speed = g_tok_ground_speed.value.n;
-    const bool held = Parking_Brake_Lever_Status == 1 || g_chocks_set;
-    const bool clear_cones = settled() && (!on_ground() || !(speed < 1.0) || !held);
-    for (int i = 0; i < kSafetyConeCount; ++i) {
-        if (clear_cones) g_safety_cones[i] = 0;
-        exterior_write(g_cone_vars[i], g_safety_cones[i] != 0, kConeNames[i], pass);
-    }
-    const bool clear_chocks = settled() && (!on_ground() || !(speed < 0.1));
-    bool holding = false;
+    ground_cones_follow(settled());
+    for (int i = 0; i < kSafetyConeCount; ++i) exterior_write(g_cone_vars[i], g_safety_cones[i] != 0, kConeNames[i], pass);
+    // Each chock's display before its position, as the model has them.
+    const bool holding = ground_chocks_follow(settled());
     for (int i = 0; i < kChockCount; ++i) {
-        GroundCover& chock = g_ground_covers[i];
-        if (clear_chocks) chock.placed = 0;
-        exterior_write(g_chock_display_vars[i], chock.placed != 0, kChockNames[i][0], pass);
-        chock.changed = chock.placed ? 1 : 0;
-        chock.timer = chock.placed ? kChockInPlace : 0.0;
-        exterior_write(g_chock_vars[i], chock.timer, kChockNames[i][1], pass);
-        holding = holding || (chock.placed && chock.timer >= kChockHolds);
+        exterior_write(g_chock_display_vars[i], g_ground_covers[i].placed != 0, kChockNames[i][0], pass);
+        exterior_write(g_chock_vars[i], g_ground_covers[i].timer, kChockNames[i][1], pass);
     }
     if (!settled()) return;
     if (holding && !g_chocks_set) {
-        brake_hold_send(kBrakeHeld);
+        brakes_hold_by_chocks(kBrakeHeld);
         g_chocks_set = 1;
     } else if (!holding && g_chocks_set == 1) {
-        brake_hold_send(-kBrakeHeld);
+        brakes_hold_by_chocks(-kBrakeHeld);
         g_chocks_set = 0;
     }
 }
