@@ -1,6 +1,7 @@
 // The exterior model's trigger, its ground items and the brake hold of the chocks.
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "animation/animation.h"
@@ -265,6 +266,23 @@ TEST_F(Exterior, WritesGoByChangeUnlessForcedAndCabinTablesOpenAtTheirRates) {
     const std::vector<double> first = written("Animation_CabinFirstClassSeatTable_01_VAL");
     ASSERT_EQ(first.size(), 17u);
     EXPECT_DOUBLE_EQ(first.back(), 25.5);
+}
+
+// The names looked up, as a model that declares every name but the towing lever answers them.
+std::vector<std::string> g_lookups;
+
+TEST_F(Exterior, AVariableTheModelDoesNotDeclareIsLookedUpAndWrittenEveryCall) {
+    g_lookups.clear();
+    sim.api.check_named_variable = [](const char* name) {
+        g_lookups.emplace_back(name);
+        if (std::string(name) == "Jexa_Towing_Lever_VAL") return -1;
+        return fake::Sim::current()->api.register_named_variable(name);
+    };
+    exterior(3);
+    const auto lookups = [](const char* name) { return std::count(g_lookups.begin(), g_lookups.end(), name); };
+    EXPECT_EQ(lookups("Jexa_Towing_Lever_VAL"), 3);
+    EXPECT_EQ(lookups("Jexa_Towing_Lever_Lock_Pin_VAL"), 1);   // declared: written once, by change after
+    EXPECT_EQ(lookups("Animation_GND_ELEC_VEHICLE_LINE_VAL"), 1);
 }
 
 }  // namespace
