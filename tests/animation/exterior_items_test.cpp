@@ -112,6 +112,12 @@ TEST_F(Exterior, TheFuelServicePanelKeepsItsEndsAndClicksOnlyOnAChange) {
     click_step(61);
     EXPECT_EQ(g_refuel_mode_switch, 0);
     EXPECT_EQ(plays("Selector"), 1);
+    g_refuel_mode_switch = 3;   // beyond its top, as an outside writer may leave it
+    g_refuel_mode_timer = -1;
+    click_step(62);
+    EXPECT_EQ(g_refuel_mode_switch, 2);
+    EXPECT_EQ(g_refuel_mode_timer, 18);
+    EXPECT_EQ(plays("Selector"), 2);
 
     clear();
     g_refuel_valve_switch[0] = 1;

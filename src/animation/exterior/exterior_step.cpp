@@ -114,7 +114,11 @@ void run_code(int32_t code) {
     } else if (code == 61) {
         ctl_fuel_service_switch_dec(1);
     } else if (code == 62) {
-        ctl_fuel_service_switch_inc(1);
+        // A switch left beyond its top by an outside writer is brought back to it, with its click.
+        if (g_refuel_mode_switch > 2)
+            ctl_fuel_service_switch_set(1, 2);
+        else
+            ctl_fuel_service_switch_inc(1);
     } else if (code <= 68) {
         ctl_refuel_valve_switch_set(1, (code - 63) / 2, code % 2);
     } else if (code <= 70) {
