@@ -1,6 +1,7 @@
 // The 3-D cockpit's step through a gauge API that hashes names, as the simulator's does: at rest with the five
 // panels that animate (target 25 us, no write but the two random values), with one lever moving, and a forced
-// pass (target 0.3 ms). The writes per update are reported as the counter "writes".
+// pass (target 0.3 ms). The exterior step parked at the gate (target 30 us) and forced (1 ms), and the ground
+// vehicles (2 us). The writes per update are reported as the counter "writes".
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,9 +9,13 @@
 #include <vector>
 
 #include "animation/animation_step.h"
+#include "controls/panel_switches.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "frame/gauge_table.h"
 #include "platform/gauge.h"
+#include "sim/module_context.h"
+#include "sim/sim_mirror.h"
+#include "systems/exterior_items.h"
 
 namespace {
 
@@ -82,5 +87,42 @@ void BM_VcUpdateForced(benchmark::State& state) {
     report_writes(state, before);
 }
 BENCHMARK(BM_VcUpdateForced)->Unit(benchmark::kMicrosecond);
+
+// Parked at the gate with the brake set and the simulator settled, ground power and the tug standing.
+void park() {
+    ImportTable.entries[0].table = &g_api;
+    g_tok_on_ground.value.n = 1.0;
+    g_tok_ground_speed.value.n = 0.0;
+    Parking_Brake_Lever_Status = 1;
+    g_frame_count = 100;
+    g_exterior_items[0].state = 2;
+    g_exterior_items[6].state = 2;
+    for (int i = 0; i < 100; ++i) {
+        ground_vehicles_update();
+        exterior_animation_update(AnimationPass::kStep);
+    }
+}
+
+void BM_ExteriorParked(benchmark::State& state) {
+    park();
+    const int64_t before = g_gauge.writes;
+    for (auto _ : state) exterior_animation_update(AnimationPass::kStep);
+    report_writes(state, before);
+}
+BENCHMARK(BM_ExteriorParked)->Unit(benchmark::kMicrosecond);
+
+void BM_ExteriorForced(benchmark::State& state) {
+    park();
+    const int64_t before = g_gauge.writes;
+    for (auto _ : state) exterior_animation_update(AnimationPass::kRefresh);
+    report_writes(state, before);
+}
+BENCHMARK(BM_ExteriorForced)->Unit(benchmark::kMicrosecond);
+
+void BM_GroundVehicles(benchmark::State& state) {
+    park();
+    for (auto _ : state) ground_vehicles_update();
+}
+BENCHMARK(BM_GroundVehicles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -45,6 +45,14 @@ ALLOWED = {
         "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
     ("animation/vc/vc_panel_comm.cpp", "controls/systems_panels/lights_panel.h"):
         "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/exterior/exterior_step.cpp", "controls/ground_items.h"):
+        "the exterior model's click spots run the ground menu's handlers, at the exterior step's place in the frame",
+    ("animation/exterior/ground_vehicles.cpp", "controls/ground_items.h"):
+        "the gear pins move at the ground vehicles' place in the frame, right after the electrical step",
+    ("animation/exterior/exterior_step.cpp", "controls/systems_panels/fuel_panel.h"):
+        "the fuel-service panel's click spots run the fuel panel's handlers, at the exterior step's place",
+    ("animation/exterior/exterior_step.cpp", "controls/systems_panels/lights_panel.h"):
+        "the wheel-well light and PILOT CALL click spots run the lights panel's handlers, at the exterior step's place",
 }
 
 # Headers of a higher layer that any lower unit may include, each with its reason.

@@ -4,13 +4,10 @@
 
 #include "systems/exterior_items.h"   // the vehicles the exterior shows
 
-struct ExteriorSlot {
-    int32_t target;   // -1 none
-    double values[2];
-    uint8_t flag;
-};
-extern ExteriorSlot g_exterior_slots[36];
-extern ExteriorSlot g_exterior_slots_second[12];
+// The cabin's tray tables, 0 stowed, 1 open: 36 seat tables and 12 in first class.
+constexpr int kSeatTableCount = 36, kFirstClassTableCount = 12;
+extern uint8_t g_seat_tables[kSeatTableCount];
+extern uint8_t g_first_class_tables[kFirstClassTableCount];
 
 // The nose-gear towing lever that the exterior model moves; 5 and above is engaged for towing.
 extern double g_towing_lever_pos;
@@ -24,7 +21,7 @@ extern double g_rudder_anim;   // 0..100, 50 centred
 extern double g_aileron_pos_l, g_aileron_pos_r, g_elevator_pos;
 extern double g_flt_spoiler_pos_l, g_flt_spoiler_pos_r;
 
-extern uint8_t g_chocks_set;   // while set the wheels count as held
+extern uint8_t g_chocks_set;   // while set the chocks hold the brakes and the wheels count as held
 
 extern double g_spoiler_panel_pos[12];   // spoiler panels 1..12, 0 stowed
 

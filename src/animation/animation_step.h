@@ -4,11 +4,12 @@
 
 void ground_vehicles_update();
 // A frame's step, or the scheduler's forced refresh after load and at the first switch to the virtual cockpit,
-// which writes every variable: the exterior advances nothing in it; the cockpit's panels take a pending code and
-// step their channels as in a step.
+// which writes every variable: the exterior's moving parts advance nothing in it, but it takes a pending click and
+// steps its ground items as in a step; the cockpit's panels take a pending code and step their channels as in a
+// step.
 enum class AnimationPass : uint8_t { kStep, kRefresh };
 
 void exterior_animation_update(AnimationPass pass);
 void vc_update(AnimationPass pass);
 void exterior_items_reset();
-void exterior_slots_reset();   // every slot free (-1)
+void exterior_slots_reset();   // every cabin table stowed

@@ -5,6 +5,8 @@
 #include "controls/panel_switches.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
+#include "sim/token_ids.h"
+#include "systems/apu.h"
 #include "systems/door_control.h"
 #include "systems/doors.h"
 
@@ -35,6 +37,10 @@ bool on_ground() { return g_tok_on_ground.value.n != 0.0; }
 bool ground_condition() {
     return on_ground() && g_tok_ground_speed.value.n < 1.0 && (Parking_Brake_Lever_Status == 1 || g_chocks_set);
 }
+
+constexpr int kEngine1Cover = 8, kEngine2Cover = 9, kApuCover = 10;
+constexpr double kChockInPlace = 60.0, kChockHolds = 50.0;
+constexpr double kPinStep = 8.0, kPinIn = 50.0;
 
 bool in_range(int32_t index, int count) { return static_cast<uint32_t>(index) < static_cast<uint32_t>(count); }
 
@@ -91,6 +97,53 @@ void ground_toggle_gear_pin(int32_t pin) {
     p.fitted = !p.fitted;
     p.shown = p.fitted;
     p.timer = 0.0;
+}
+
+void ground_radome_toggle() { g_radome_open = ground_condition() ? !g_radome_open : 0; }
+
+void ground_covers_follow() {
+    const bool allowed = ground_condition();
+    for (int i = 0; i < kGroundEquipmentCount; ++i)
+        if (!allowed) g_ground_equipment[i] = 0;
+    if (tok(kTokEngine1Running) != 0.0) g_ground_equipment[kEngine1Cover] = 0;
+    if (tok(kTokEngine2Running) != 0.0) g_ground_equipment[kEngine2Cover] = 0;
+    if (g_apu_state != ApuState::kOff) g_ground_equipment[kApuCover] = 0;
+}
+
+void ground_cones_follow(bool settled) {
+    const bool held = Parking_Brake_Lever_Status == 1 || g_chocks_set;
+    if (!settled || (on_ground() && g_tok_ground_speed.value.n < 1.0 && held)) return;
+    for (uint8_t& cone : g_safety_cones) cone = 0;
+}
+
+bool ground_chocks_follow(bool settled) {
+    const bool clear = settled && (!on_ground() || !(g_tok_ground_speed.value.n < 0.1));
+    bool holding = false;
+    for (GroundCover& chock : g_ground_covers) {
+        if (clear) chock.placed = 0;
+        chock.changed = chock.placed ? 1 : 0;
+        chock.timer = chock.placed ? kChockInPlace : 0.0;
+        holding = holding || (chock.placed && chock.timer >= kChockHolds);
+    }
+    return holding;
+}
+
+void ground_gear_pins_step() {
+    const bool allowed = ground_condition();
+    for (GearPin& pin : g_gear_pins) {
+        if (!allowed) {
+            pin = GearPin{};
+        } else if (pin.fitted) {
+            pin.shown = 1;
+            pin.timer = pin.timer + kPinStep > kPinIn ? kPinIn : pin.timer + kPinStep;
+        } else {
+            if (pin.timer > 0.0) pin.timer -= kPinStep;
+            if (pin.timer <= 0.0) {
+                pin.timer = 0.0;
+                pin.shown = 0;
+            }
+        }
+    }
 }
 
 LOAD_VALUES(g_gear_pins, g_ground_covers, g_ground_equipment, g_radome_open, g_radome_position, g_safety_cones)

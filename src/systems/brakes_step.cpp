@@ -312,3 +312,8 @@ void autobrake_selector_moved(uint8_t position) {
     }
     g_autobrake_disarm_timer = kFramesPerSecond;
 }
+
+void brakes_hold_by_chocks(int32_t value) {
+    send_brakes(value);
+    g_brake_cmd = value;
+}

@@ -5,9 +5,12 @@
 #include <cstdint>
 
 struct ExteriorItem {
-    uint8_t present;    // the vehicle is called
-    int32_t state;      // 0 gone, 1 present, 2 arrival requested, 3 departure requested
-    uint8_t in_place;   // 1 once the vehicle has arrived
+    uint8_t present;          // the vehicle is shown
+    int32_t state;            // 0 gone, 1 in service, 2 call requested, 3 release requested
+    uint8_t in_place;         // connected: standing with its service line fully out
+    double position;          // 100 while the vehicle stands at the aircraft
+    uint8_t line_requested;   // the service line should be out
+    double line;              // 0..100
 };
 constexpr int kExteriorItemCount = 13;
 extern ExteriorItem g_exterior_items[kExteriorItemCount];

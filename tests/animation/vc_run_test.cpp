@@ -1,5 +1,5 @@
-// The 3-D cockpit through jexa-sim: the demo's switch to the virtual cockpit and its clicks, with models that
-// declare every name, and models that declare only a few.
+// The 3-D cockpit and the exterior model through jexa-sim: the demo's switch to the virtual cockpit and its
+// clicks, with models that declare every name, and models that declare only a few.
 #include <algorithm>
 #include <map>
 #include <sstream>
@@ -134,6 +134,34 @@ TEST(VcRun, InFlightTheAtArmClickArmsTheAutothrottle) {
     for (const NamedWrite& w : of(named_writes(run.log()), "VC_AT_SW_VAL"))
         if (w.frame >= 8) lever.push_back(w.value);
     EXPECT_EQ(lever, (std::vector<double>{2.5, 5, 7.5, 10, 10}));
+}
+
+// The log's lines of the run that hold the text.
+std::vector<std::string> lines_with(const std::string& log, const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(log);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.find(text) != std::string::npos) out.push_back(line);
+    return out;
+}
+
+TEST(VcRun, TheDemosNoseChockHoldsBothBrakesOnceAndItsCargoDoorOpensTheExit) {
+    const sim_run::Shared& run = sim_run::shared_run(demo_vc());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string& log = run.log();
+    const std::vector<std::string> left = lines_with(log, "key 66387 "), right = lines_with(log, "key 66388 ");
+    ASSERT_EQ(left.size(), 1u) << log;
+    ASSERT_EQ(right.size(), 1u);
+    EXPECT_NE(left[0].find("key 66387 16383"), std::string::npos) << left[0];
+    EXPECT_NE(right[0].find("key 66388 16383"), std::string::npos) << right[0];
+    EXPECT_EQ(sim_run::log_frame_of(log, "key 66387 16383"), 32);
+    const std::vector<std::string> exit = lines_with(log, "set-data 27 ");
+    ASSERT_EQ(exit.size(), 1u) << log;
+    EXPECT_EQ(exit[0].substr(exit[0].size() - 2), "=1") << exit[0];
+    const std::vector<NamedWrite> chock = of(named_writes(log), "Jexa_NLG_Aft_Chock_VAL");
+    ASSERT_FALSE(chock.empty());
+    EXPECT_EQ(chock.back().value, 60.0);
 }
 
 TEST(VcRun, APressedLightsLensGoesInAndComesOutOnceItsOwnerHasCountedItDown) {

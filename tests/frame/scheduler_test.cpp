@@ -14,6 +14,7 @@
 #include "perf/takeoff_trim.h"
 #include "sim/aircraft_config.h"
 #include "sound/sound_start.h"
+#include "systems/doors.h"
 #include "systems/air_ground.h"
 #include "sim/module_context.h"
 #include "links/shared_blocks.h"
@@ -237,7 +238,9 @@ TEST_F(SchedulerTest, ColdAndDarkWithGroundPowerRequestsTheCart) {
     update(system);
     EXPECT_EQ(Parking_Brake_Lever_Status, 1);
     EXPECT_EQ(g_parking_brake_valve, 1);
-    EXPECT_EQ(g_exterior_items[0].state, 2);
+    // Called, and taken by the vehicles' step in the same update: it waits for its door, asked open.
+    EXPECT_EQ(g_exterior_items[0].state, 1);
+    EXPECT_EQ(g_service_doors[1].open_request, 1);
 }
 
 TEST_F(SchedulerTest, AirGroundCountersAndEngineSeedingAfterFrameFifteen) {

@@ -1,16 +1,22 @@
-// The 3-D cockpit's trigger variables as the model might leave them: a series of (panel byte, value as eight
-// bytes, pass byte) triples, each value written into that panel's trigger before one call of the VC step. After
-// each call every trigger holds 0 or a value strictly between -1 and 1, and the panels' items, switches, knobs
-// and selections stay within their positions.
+// The 3-D cockpit's and the exterior model's trigger variables as the models might leave them: a series of
+// (panel byte, value as eight bytes, pass byte) triples, each value written into that panel's trigger before one
+// call of the VC step (or, with the pass byte's bit 2, into the exterior's trigger before one call of the exterior
+// step and the ground vehicles; bit 4 sets the parking brake first). After each call every trigger holds 0 or a
+// value strictly between -1 and 1, and the panels' and the exterior's items, switches, knobs and selections stay
+// within their positions.
 #include <cmath>
 
+#include "animation/animation.h"
 #include "animation/animation_step.h"
+#include "animation/exterior/exterior_records.h"
 #include "animation/vc/vc_misc_state.h"
 #include "animation/vc/vc_panels.h"
 #include "autoflight/mcp_records.h"
+#include "controls/ground_items_records.h"
 #include "controls/mcp/mcp_engage_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/radios/acp_panel_records.h"
+#include "controls/panel_switches.h"
 #include "controls/radios/rtp_panel_records.h"
 #include "controls/systems_panels/air_systems_panel_records.h"
 #include "controls/systems_panels/anti_ice_panel_records.h"
@@ -20,18 +26,36 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::begin_module_input(false);
     fake::Sim* sim = fuzz::fake_sim();
+    constexpr const char* kExteriorTrigger = "Animation_trigger_VAL";
     for (const VcPanel& p : kVcPanels) sim->api.register_named_variable(p.trigger_name);
+    sim->api.register_named_variable(kExteriorTrigger);
     fuzz::Reader in{data, size};
     uint8_t panel = 0, pass = 0;
     double value = 0.0;
     int calls = 0;
     while (calls++ < 400 && in.take(&panel, 1) && in.take(&value, 8) && in.take(&pass, 1)) {
-        sim->named_vars[kVcPanels[panel % kVcPanelCount].trigger_name] = value;
-        vc_update(pass & 1 ? AnimationPass::kRefresh : AnimationPass::kStep);
+        const AnimationPass kind = pass & 1 ? AnimationPass::kRefresh : AnimationPass::kStep;
+        if (pass & 2) {
+            if (pass & 4) Parking_Brake_Lever_Status = 1;
+            sim->named_vars[kExteriorTrigger] = value;
+            ground_vehicles_update();
+            exterior_animation_update(kind);
+            const double left = sim->named_vars[kExteriorTrigger];
+            FUZZ_CHECK(left == 0.0 || (left > -1.0 && left < 1.0));
+        } else {
+            sim->named_vars[kVcPanels[panel % kVcPanelCount].trigger_name] = value;
+            vc_update(kind);
+        }
         for (const VcPanel& p : kVcPanels) {
             const double left = sim->named_vars[p.trigger_name];
             FUZZ_CHECK(left == 0.0 || (left > -1.0 && left < 1.0));
         }
+        FUZZ_CHECK(g_towing_lever_pos >= 0.0 && g_towing_lever_pos <= 50.0);
+        FUZZ_CHECK(g_tow_pin >= 0.0 && g_tow_pin <= 50.0);
+        for (double strap : g_door_straps) FUZZ_CHECK(strap == 0.0 || strap == 10.0);
+        for (uint8_t table : g_seat_tables) FUZZ_CHECK(table <= 1);
+        for (uint8_t table : g_first_class_tables) FUZZ_CHECK(table <= 1);
+        for (const GearPin& pin : g_gear_pins) FUZZ_CHECK(pin.timer >= 0.0 && pin.timer <= 50.0);
         for (int s = 0; s < 2; ++s) {
             FUZZ_CHECK(g_vc_window_pos[s] >= 0.0 && g_vc_window_pos[s] <= 50.0);
             FUZZ_CHECK(g_vc_window_pin[s] >= 0.0 && g_vc_window_pin[s] <= 10.0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "animation/animation.h"
+#include "animation/exterior/exterior_records.h"
 #include "fmc/core/fmc.h"
 #include "fmc/core/pushback_steering.h"
 #include "links/manager_exchange.h"
@@ -34,7 +35,7 @@ protected:
     int frames_run = 0;
 
     // At the gate, parked with the engines off, the IRSs navigating and the towing lever in its towing
-    // position, as the exterior model puts it for a tug.
+    // position.
     void at_gate() {
         sim.create_companion_blocks();
         model.set_weight(62000);
@@ -46,8 +47,10 @@ protected:
         sim.fly_frame();
         system.gauge_callback(&system, 0, 0);
         make_ready();
-        g_towing_lever_pos = 5.0;
+        // The towing lever out and pinned through the exterior model's own step, as its tow-pin click asks.
+        g_tow_lever_request = g_tow_pin_request = g_tow_pin_inserted = 1;
         run(30);
+        ASSERT_EQ(g_towing_lever_pos, 50.0);
         ASSERT_NE(g_manager_view, nullptr);
         steps.clear();
     }
