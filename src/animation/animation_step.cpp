@@ -1,12 +1,18 @@
 #include "animation/animation_step.h"
 #include "animation/animation.h"
-#include "animation/gear_animation.h"
+#include "animation/exterior/exterior_motion.h"
 #include "animation/vc/vc_panels.h"
 #include "systems/exterior_item_requests.h"
 
 void ground_vehicles_update() {}
 void exterior_animation_update(AnimationPass pass) {
-    if (pass == AnimationPass::kStep) gear_animation_update();
+    exterior_airframe_update(pass);
+    exterior_openings_update(pass);
+    exterior_brakes_update(pass);
+    exterior_cabin_light_update(pass);
+    exterior_engines_update(pass);
+    exterior_door_lights_update(pass);
+    exterior_signs_update(pass);
 }
 void vc_update(AnimationPass pass) {
     for (const VcPanel& panel : kVcPanels) panel.update(pass);
