@@ -154,9 +154,13 @@ TEST(VcRun, TwoRunsWriteTheSame) {
     ASSERT_EQ(b.status, 0) << b.problem;
     std::vector<NamedWrite> wa = named_writes(a.log()), wb = named_writes(b.log());
     // The random values come from a sequence seeded by the clock: a value drawn twice in a row is not written.
+    // The cabin's window shades take their places by the same draws.
     const auto drop = [](std::vector<NamedWrite>& w) {
         w.erase(std::remove_if(w.begin(), w.end(),
-                               [](const NamedWrite& x) { return x.frame > kFrames || x.name.rfind("VC_Random_", 0) == 0; }),
+                               [](const NamedWrite& x) {
+                                   return x.frame > kFrames || x.name.rfind("VC_Random_", 0) == 0 ||
+                                          x.name.rfind("Animation_CabinWindow_", 0) == 0;
+                               }),
                 w.end());
     };
     drop(wa);

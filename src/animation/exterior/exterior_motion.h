@@ -55,6 +55,7 @@ struct ExteriorAirframe {
     VcChannel elevators[2], elevator_tabs[2], te_flaps[2], le_flaps[2], le_slats[2], reverse_flow[2];
     VcChannel fan_cowls[4], reverser_cowls[4];
     uint8_t fan_cowl_open[4] = {}, reverser_cowl_open[4] = {};   // no writer yet: the cowls stay shut
+    double gear_mirror_prev[3] = {};   // the simulator's gear positions of the update before
     VcChannel reversers[2], gear[3], steering, wings[2], radome, tail_skid, ram_doors[4], outflow;
     uint8_t tail_skid_extended = 0;
     VcChannel wipers[2];

@@ -44,6 +44,8 @@ constexpr int kSpoilerCount = 12;
 constexpr double kSpoilerLimit = 60.0, kSpoilerSlew = 6.0;
 constexpr double kYokeStep = 0.6;
 constexpr double kFreeFallPerUpdate = 0.4;
+// More than a leg travels in an update: the simulator placed the aircraft anew, which no lack of pressure holds.
+constexpr double kGearJump = 25.0;
 constexpr double kSteeringTravel = 78.0;
 
 ExteriorAirframe& A = g_exterior_airframe;
@@ -229,15 +231,19 @@ void flaps_and_cowls(AnimationPass pass) {
 }
 
 // The gear follows the simulator's while its hydraulics hold it, on the ground and with the strut compressing;
-// a leg whose uplock the alternate extension released falls free, and one neither holds nor releases stays.
+// a leg whose uplock the alternate extension released falls free, and one neither holds nor releases stays,
+// unless the simulator put it elsewhere at once.
 void gear(AnimationPass pass) {
     double* const legs[3] = {&g_gear_pos_nose, &g_gear_pos_left, &g_gear_pos_right};
     const bool hydraulics = gear_hydraulic_pressure();
     if (pass == AnimationPass::kStep) {
         for (int g = 0; g < 3; ++g) {
             double& leg = *legs[g];
+            const bool jumped = std::fabs(g_gear_position[g] - A.gear_mirror_prev[g]) > kGearJump;
+            A.gear_mirror_prev[g] = g_gear_position[g];
             if (hydraulics || on_ground() || g_gear_position[g] > 100.0) leg = g_gear_position[g];
             else if (g_manual_extension_active && g_uplock_released[g]) leg = std::min(100.0, leg + kFreeFallPerUpdate);
+            else if (jumped) leg = g_gear_position[g];
         }
         if (hydraulics) A.steering.current = (g_steer_angle + kSteeringTravel) / (2 * kSteeringTravel) * 200.0;
     }
