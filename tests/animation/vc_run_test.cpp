@@ -147,6 +147,16 @@ TEST(VcRun, APressedLightsLensGoesInAndComesOutOnceItsOwnerHasCountedItDown) {
     for (const NamedWrite& w : of(named_writes(run.log()), "VC_GENERAL_LIGHT_ELT_VAL")) EXPECT_EQ(w.value, 0.0);
 }
 
+// The exterior follows the aircraft: the parking brake the demo sets builds its pressure 18 an update.
+TEST(VcRun, TheExteriorShowsTheParkingBrakesPressure) {
+    const sim_run::Shared& demo = sim_run::shared_run(demo_vc());
+    ASSERT_EQ(demo.status, 0) << demo.problem;
+    std::vector<double> pressure;
+    for (const NamedWrite& w : of(named_writes(demo.log()), "Animation_Brake_Pressure_Left_VAL"))
+        if (pressure.empty() || pressure.back() != w.value) pressure.push_back(w.value);
+    EXPECT_EQ(pressure, (std::vector<double>{0, 18, 36, 54, 72, 90, 100}));
+}
+
 TEST(VcRun, TwoRunsWriteTheSame) {
     const sim_run::Shared& a = sim_run::shared_run(demo_vc());
     const sim_run::Shared& b = sim_run::shared_run(demo_vc(kFrames + 1));
