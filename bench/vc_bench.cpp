@@ -1,21 +1,27 @@
 // The 3-D cockpit's step through a gauge API that hashes names, as the simulator's does: at rest with the five
 // panels that animate (target 25 us, no write but the two random values), with one lever moving, and a forced
-// pass (target 0.3 ms). The exterior step parked at the gate (target 30 us) and forced (1 ms), and the ground
-// vehicles (2 us). The writes per update are reported as the counter "writes".
+// pass (target 0.3 ms). The exterior step parked at the gate (target 30 us), forced (1 ms) and in flight (60
+// us), and the ground vehicles (2 us). The writes per update are reported as the counter "writes".
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "animation/animation_step.h"
 #include "controls/panel_switches.h"
+#include "controls/systems_panels/anti_ice_panel_records.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "frame/gauge_table.h"
 #include "platform/gauge.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
+#include "systems/electrical.h"
 #include "systems/exterior_items.h"
+#include "systems/flight_controls.h"
+#include "systems/lever_records.h"
 
 namespace {
 
@@ -124,5 +130,29 @@ void BM_GroundVehicles(benchmark::State& state) {
     for (auto _ : state) ground_vehicles_update();
 }
 BENCHMARK(BM_GroundVehicles)->Unit(benchmark::kMicrosecond);
+
+// The exterior in flight (target 60 us): the yoke swinging the spoilers and ailerons, the speed brake in and
+// out, the wipers sweeping and the wings flexing in turbulence.
+void BM_ExteriorInFlightSurfacesMoving(benchmark::State& state) {
+    settle();
+    g_tok_on_ground.value.n = 0.0;
+    g_tok_cas.value.n = 250.0;
+    g_spoiler_sys_a_ok = g_spoiler_sys_b_ok = 1;
+    Wiper_L_Switch_Status = Wiper_R_Switch_Status = 2;
+    std::memset(g_bus_powered, 1, sizeof g_bus_powered);
+    std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
+    const int64_t before = g_gauge.writes;
+    int n = 0;
+    for (auto _ : state) {
+        const double phase = (n++ % 200) / 200.0 * 6.283185307179586;
+        token_record(kTokAileron)->previous.n = token_record(kTokAileron)->value.n;
+        token_record(kTokAileron)->value.n = 12.0 * std::sin(phase);
+        token_record(kTokLoadFactor)->value.n = 1.0 + 0.08 * std::sin(7 * phase);
+        g_speedbrake_lever = n % 400 < 200 ? 149 : 0;
+        exterior_animation_update(AnimationPass::kStep);
+    }
+    report_writes(state, before);
+}
+BENCHMARK(BM_ExteriorInFlightSurfacesMoving)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

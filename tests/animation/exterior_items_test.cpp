@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "animation/animation.h"
+#include "animation/exterior/exterior_motion.h"
 #include "animation/exterior/exterior_records.h"
 #include "animation/exterior/exterior_step.h"
 #include "controls/ground_items_records.h"
@@ -91,6 +93,7 @@ TEST_F(Exterior, CargoDoorCodesSendTheirExitAndStrapsNeedAnOpenDoor) {
     click_step(16);   // the aft entry door's strap, with the door closed
     EXPECT_EQ(g_door_straps[1], 0.0);
     g_doors[4].open = 1;
+    g_doors[4].position = 100.0;   // a strap goes across a door only once it stands fully open
     click_step(16);
     EXPECT_EQ(g_door_straps[1], 10.0);
     click_step(16);
@@ -292,3 +295,17 @@ TEST_F(Exterior, AVariableTheModelDoesNotDeclareIsLookedUpAndWrittenEveryCall) {
 }
 
 }  // namespace
+
+// The last thirty codes are the cabin's window shades, fifteen a side, clicked as the cabin takes them.
+TEST_F(Exterior, ShadeCodesClickTheirSidesShades) {
+    for (const auto& [code, side, shade] : {std::tuple{121, 0, 0}, {135, 0, 14}, {136, 1, 0}, {150, 1, 14}}) {
+        click(code);
+        exterior_trigger_step();
+        EXPECT_EQ(g_shade_clicks[side][shade], 2) << code << ": a shade still open is asked closed";
+    }
+    EXPECT_EQ(g_shade_clicks[0][1], 0);
+    g_shades_locked = 1;
+    click(122);
+    exterior_trigger_step();
+    EXPECT_EQ(g_shade_clicks[0][1], 0) << "held open for the takeoff";
+}

@@ -175,6 +175,16 @@ TEST(VcRun, APressedLightsLensGoesInAndComesOutOnceItsOwnerHasCountedItDown) {
     for (const NamedWrite& w : of(named_writes(run.log()), "VC_GENERAL_LIGHT_ELT_VAL")) EXPECT_EQ(w.value, 0.0);
 }
 
+// The exterior follows the aircraft: the parking brake the demo sets builds its pressure 18 an update.
+TEST(VcRun, TheExteriorShowsTheParkingBrakesPressure) {
+    const sim_run::Shared& demo = sim_run::shared_run(demo_vc());
+    ASSERT_EQ(demo.status, 0) << demo.problem;
+    std::vector<double> pressure;
+    for (const NamedWrite& w : of(named_writes(demo.log()), "Animation_Brake_Pressure_Left_VAL"))
+        if (pressure.empty() || pressure.back() != w.value) pressure.push_back(w.value);
+    EXPECT_EQ(pressure, (std::vector<double>{0, 18, 36, 54, 72, 90, 100}));
+}
+
 TEST(VcRun, TwoRunsWriteTheSame) {
     const sim_run::Shared& a = sim_run::shared_run(demo_vc());
     const sim_run::Shared& b = sim_run::shared_run(demo_vc(kFrames + 1));
@@ -182,9 +192,13 @@ TEST(VcRun, TwoRunsWriteTheSame) {
     ASSERT_EQ(b.status, 0) << b.problem;
     std::vector<NamedWrite> wa = named_writes(a.log()), wb = named_writes(b.log());
     // The random values come from a sequence seeded by the clock: a value drawn twice in a row is not written.
+    // The cabin's window shades take their places by the same draws.
     const auto drop = [](std::vector<NamedWrite>& w) {
         w.erase(std::remove_if(w.begin(), w.end(),
-                               [](const NamedWrite& x) { return x.frame > kFrames || x.name.rfind("VC_Random_", 0) == 0; }),
+                               [](const NamedWrite& x) {
+                                   return x.frame > kFrames || x.name.rfind("VC_Random_", 0) == 0 ||
+                                          x.name.rfind("Animation_CabinWindow_", 0) == 0;
+                               }),
                 w.end());
     };
     drop(wa);

@@ -3,8 +3,12 @@
 // idle above 88 kt brake it hard at once.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <map>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/sim_run.h"
@@ -18,7 +22,7 @@ constexpr int kReverse = 396;
 
 const sim_run::Shared& rto_run() {
     return sim_run::shared_run(
-        {sim_run::scenario_file("rto.txt"), 520, "--trace '@RUN@/trace.csv'", sim_run::kSystemOnly});
+        {sim_run::scenario_file("rto.txt"), 520, "--trace '@RUN@/trace.csv' --models all", sim_run::kSystemOnly});
 }
 
 TEST(RtoRun, TheRollWithThrustIsNotBrakedAndLeversToIdleAbove88KnotsBrake) {
@@ -57,6 +61,35 @@ TEST(RtoRun, TheRollWithThrustIsNotBrakedAndLeversToIdleAbove88KnotsBrake) {
 
     EXPECT_GE(deploy, kReverse) << "the reversers pulled with the levers at idle deploy the speed brake";
     EXPECT_LE(deploy, kReverse + 2);
+}
+
+// The exterior shows the deployed speed brake: the flight spoilers at their pairs' limit and the ground
+// spoilers up, none raised before.
+TEST(RtoRun, TheSpeedBrakeRaisesTheExteriorsSpoilers) {
+    const sim_run::Shared& run = rto_run();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::map<std::string, std::vector<std::pair<int, double>>> spoilers;
+    std::istringstream in(run.log());
+    for (std::string line; std::getline(in, line);) {
+        int frame = 0;
+        char name[64];
+        double value = 0;
+        if (std::sscanf(line.c_str(), "frame %d: named %63s = %lf", &frame, name, &value) == 3 &&
+            std::strncmp(name, "Animation_Spoiler_", 18) == 0)
+            spoilers[name].push_back({frame, value});
+    }
+    for (const char* name : {"Animation_Spoiler_01_VAL", "Animation_Spoiler_02_VAL", "Animation_Spoiler_06_VAL"}) {
+        const auto& writes = spoilers[name];
+        ASSERT_GT(writes.size(), 500u) << name << " is written every update";
+        int first_up = -1;
+        for (const auto& [frame, value] : writes)
+            if (value > 0.0 && first_up < 0) first_up = frame;
+        EXPECT_GE(first_up, kReverse) << name;
+        EXPECT_LE(first_up, kReverse + 4) << name;
+    }
+    EXPECT_NEAR(spoilers["Animation_Spoiler_02_VAL"].back().second, 66.0, 1e-3);
+    EXPECT_NEAR(spoilers["Animation_Spoiler_01_VAL"].back().second, 120.0, 1e-3);
+    EXPECT_NEAR(spoilers["Animation_Spoiler_06_VAL"].back().second, 104.0, 1e-3);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "controls/keys/key_event_records.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "perf/wind_components.h"
+#include "sim/aircraft_config.h"
 #include "systems/lever_records.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "sim/gear_position.h"
@@ -47,6 +49,11 @@ protected:
         g_gear_position[1] = left;
         g_gear_position[2] = right;
         exterior_animation_update(AnimationPass::kStep);
+    }
+    // The rudder the exterior model shows (0 full left .. 100 full right), through the simulator's deflection.
+    static void rudder(double shown) {
+        g_rudder_anim = shown;
+        set_token(kTokRudder, (shown / 50.0 - 1.0) * rudder_limit() * surface_scale_by_airspeed_a());
     }
     static void run(int updates = 1) {
         for (int i = 0; i < updates; ++i) {
@@ -163,7 +170,7 @@ TEST_F(GearTest, BrakesHeatWithSpeedAndShowTheirStates) {
 
 TEST_F(GearTest, PedalSteeringStopsWithTheTillerOutOfItsCentre) {
     g_options.IndependantNoseWheelSteeringWheel = 1;
-    g_rudder_anim = 0.0;   // full left rudder
+    rudder(0.0);   // full left rudder
     run();
     EXPECT_EQ(g_nws_enabled, 1);
     EXPECT_EQ(events(key_event::kSteeringSet, 1470), 1u);
@@ -172,7 +179,7 @@ TEST_F(GearTest, PedalSteeringStopsWithTheTillerOutOfItsCentre) {
     run();
     EXPECT_EQ(events(key_event::kSteeringSet), 1u);   // only a change is sent
     g_tiller_angle = 12.0;
-    g_rudder_anim = 100.0;
+    rudder(100.0);
     run();
     EXPECT_DOUBLE_EQ(g_steer_angle, 0.0);
     EXPECT_EQ(events(key_event::kSteeringSet), 1u);
@@ -181,7 +188,7 @@ TEST_F(GearTest, PedalSteeringStopsWithTheTillerOutOfItsCentre) {
     EXPECT_EQ(events(key_event::kSteeringSet, static_cast<uint32_t>(-16383)), 1u);
     EXPECT_DOUBLE_EQ(g_steer_angle, 78.0);
     g_tiller_angle = 0.0;
-    g_rudder_anim = 50.0;
+    rudder(50.0);
 }
 
 TEST_F(GearTest, NoseTouchdownSoundsOnlyAfterTheFiftiethFrameAndNotInSlew) {

@@ -5,6 +5,7 @@
 #include "base/load_values.h"
 
 #include "animation/animation.h"
+#include "animation/exterior/exterior_motion.h"
 #include "animation/exterior/exterior_write.h"
 #include "controls/ground_items.h"
 #include "controls/systems_panels/fuel_panel.h"
@@ -133,8 +134,11 @@ void run_code(int32_t code) {
         g_first_class_tables[code - 91] ^= 1;
     } else if (code <= 120) {
         g_seat_tables[code - 85] ^= 1;
+    } else if (code <= 135) {
+        exterior_shade_click(0, code - 120);
+    } else {
+        exterior_shade_click(1, code - 135);
     }
-    // 121..150, the window shades, are the cabin's.
 }
 
 void tow_step(AnimationPass pass) {
