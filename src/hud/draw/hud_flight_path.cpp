@@ -245,6 +245,8 @@ void draw_hud_runway_outline(const HudAttitudeRun& run) {
         !(d.rwy_lat >= -180.0 && d.rwy_lat <= 180.0) || d.rwy_elevation_ft < -999 ||
         !(d.aircraft_lat >= -180.0 && d.aircraft_lat <= 180.0) || d.attitude_invalid)
         return;
+    // Before the view is set up every point collapses onto one spot off the picture.
+    if (!(d.view_distance > 0.0 && d.view_width > 0.0 && d.view_height > 0.0)) return;
     hud_runway_outline_start();
     hud_runway_outline_points();
     hud_project_points();
