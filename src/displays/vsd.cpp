@@ -198,7 +198,7 @@ void draw_mcp_altitude(gfx::Graphics g, Kit& k, const VsdInputs& in, const Band&
 }
 
 void draw_minimums(gfx::Graphics g, Kit& k, const VsdInputs& in, const Band& b) {
-    if (!in.mins_shown || in.mins == -10000) return;
+    if (!in.mins_shown || in.mins <= -1000) return;   // the panel keeps -1000 for none
     if (in.mins_alert && in.mins_flash > 0 && in.mins_flash % 8 >= 4) return;
     const float y = b.y_of(in.mins);
     if (!(y >= b.Y + 30.0f * b.u && y < b.Y + 213.0f * b.u)) return;

@@ -29,7 +29,7 @@ struct VsdInputs {
     bool gear_down;
     int32_t mcp_altitude;
     bool mins_shown, mins_baro, mins_alert;
-    int32_t mins, mins_flash;
+    int32_t mins, mins_flash;   // feet, -1000 or below none; the alert's countdown
     bool airborne, vs_mode;
     double mcp_vs;           // ft/min
     bool vs_valid;
