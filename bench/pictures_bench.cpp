@@ -1,5 +1,6 @@
 // The weather radar picture: one buffer of a 150 x 300 picture on a 40 NM full-width ND at 700 x 525 (target
 // 4 ms), a sweep's end taking a new picture over (target 0.05 ms), and the radar step of a frame (target 5 us).
+// The VSD's band on a full-width ND at 700 x 525, every element shown (target 1.5 ms).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -7,7 +8,11 @@
 #include <vector>
 
 #include "controls/mcp/efis_panel_records.h"
+#include "displays/du_draw_kit.h"
+#include "displays/du_fonts.h"
 #include "displays/du_wxr_picture.h"
+#include "displays/vsd.h"
+#include "frame/graphics_state.h"
 #include "platform/gfx.h"
 #include "platform/win.h"
 #include "surveillance/surveillance.h"
@@ -77,5 +82,41 @@ void BM_WeatherUpdate(benchmark::State& state) {
     for (auto _ : state) wxr_update();
 }
 BENCHMARK(BM_WeatherUpdate)->Unit(benchmark::kMicrosecond);
+
+// A climb over rising terrain with every element: scales, three terrain bands, MCP altitude, minimums, the
+// selected vertical speed, the flight path and the speed target, the inhibit and MOD RTE texts.
+void BM_VsdDraw(benchmark::State& state) {
+    VsdInputs in{};
+    in.band = VsdBand{1, 376, 698, 148, 0, 0, 0, 0, 4, 0, false};
+    in.layout = kVsdLayoutFull;
+    in.range_index = 5;
+    in.altitude = 8000;
+    for (int i = 0; i < kVsdProfilePoints; ++i) in.profile.elevation[i] = 2000.0 + 9000.0 * std::sin(i * 0.11);
+    in.profile.samplings = 1;
+    in.runway_elevation = 400;
+    in.mcp_altitude = 12000;
+    in.mins_shown = in.mins_baro = true;
+    in.mins = 6000;
+    in.airborne = in.vs_mode = in.vs_valid = in.speed_valid = true;
+    in.mcp_vs = 2000;
+    in.vertical_speed = 1800;
+    in.ground_speed = 300;
+    in.airspeed = 250;
+    in.target_cas = 280;
+    in.accel = 1.2;
+    in.terr_inhibit = in.mod_pending = true;
+    // The display font as graphics start-up loads it (the system's would be looked up again for every font).
+    const char* font = JEXA_SOURCE_DIR "/data/Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/Fonts/Jexa737VIZ_DU.ttf";
+    if (!g_font_families[kFontDu]) g_font_families[kFontDu] = plat::gfx::font_family_from_file(font);
+    plat::gfx::Dc dc = plat::gfx::create_surface_dc(700, 525);
+    plat::gfx::Graphics g = plat::gfx::graphics_from_dc(dc);
+    for (auto _ : state) {
+        DuDrawKit kit(g, 0, 0);
+        draw_vsd(kit, in);
+    }
+    plat::gfx::graphics_delete(g);
+    plat::gfx::delete_dc(dc);
+}
+BENCHMARK(BM_VsdDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

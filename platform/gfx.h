@@ -75,6 +75,9 @@ PointF transform_point(Graphics g, PointF p);       // world to device pixels
 // Clipping always replaces the clip; the shape is taken under the current transform.
 bool set_clip_rect(Graphics g, float x, float y, float w, float h);
 bool set_clip_path(Graphics g, Path path);
+// Narrows the clip to its part inside the path (the path alone without a clip); a later set or reset replaces
+// both.
+bool intersect_clip_path(Graphics g, Path path);
 bool set_clip_region(Graphics g, Region region);   // the rectangle exclusive-or its paths
 bool reset_clip(Graphics g);
 

@@ -77,6 +77,17 @@ void clear_clip_box(Graphics g) {
 
 }  // namespace
 
+void clip_onto(cairo_t* cr, const GraphicsRec& g) {
+    if (g.clip.empty()) return;
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    replay(cr, g.clip);
+    cairo_clip(cr);
+    for (const std::vector<Segment>& shape : g.clip_within) {
+        replay(cr, shape);
+        cairo_clip(cr);
+    }
+}
+
 // A context that fell into an error state draws nothing more; start a fresh one with the same state.
 cairo_surface_t* usable_target(Graphics g) {
     if (cairo_status(g->cr) != CAIRO_STATUS_SUCCESS) {
@@ -97,11 +108,7 @@ void apply_state(Graphics g) {
     if (!g->clip_applied) {
         cairo_identity_matrix(cr);
         cairo_reset_clip(cr);
-        if (!g->clip.empty()) {
-            replay(cr, g->clip);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_clip(cr);
-        }
+        clip_onto(cr, *g);
         g->clip_applied = true;
     }
     cairo_set_matrix(cr, &g->world);
@@ -490,7 +497,7 @@ bool arc_ok(float x, float y, float w, float h, float start, float sweep) {
 
 Graphics graphics_from_dc(Dc dc) {
     if (!dc) return nullptr;
-    Graphics g = new GraphicsRec{dc, context_create(dc->bitmap->surface), {}, {}, false, true, {0, 0, 0, 0}, {}, {}};
+    Graphics g = new GraphicsRec{dc, context_create(dc->bitmap->surface), {}, {}, false, true, {0, 0, 0, 0}, {}, {}, {}};
     clear_clip_box(g);
     cairo_matrix_init_identity(&g->world);
     return g;
@@ -581,6 +588,7 @@ bool set_clip_rect(Graphics g, float x, float y, float w, float h) {
     record_shape(g, "clip_rect", ok, s, 0, nullptr);
     if (!ok) return false;
     g->clip = to_device(g, s);
+    g->clip_within.clear();
     // An empty clip still clips everything away.
     if (g->clip.empty()) g->clip.push_back(Segment{kSegMove, {}});
     note_clip_box(g);
@@ -593,6 +601,21 @@ bool set_clip_path(Graphics g, Path path) {
     record_shape(g, "clip_path", ok, ok ? path->segments : std::vector<Segment>{}, 0, nullptr);
     if (!ok) return false;
     g->clip = to_device(g, path->segments);
+    g->clip_within.clear();
+    g->clip_is_box = false;
+    clip_changed(g);
+    return true;
+}
+
+bool intersect_clip_path(Graphics g, Path path) {
+    bool ok = g && path && !path->segments.empty();
+    record_shape(g, "clip_intersect_path", ok, ok ? path->segments : std::vector<Segment>{}, 0, nullptr);
+    if (!ok) return false;
+    if (g->clip.empty()) {
+        g->clip = to_device(g, path->segments);
+    } else {
+        g->clip_within.push_back(to_device(g, path->segments));
+    }
     g->clip_is_box = false;
     clip_changed(g);
     return true;
@@ -614,6 +637,7 @@ bool set_clip_region(Graphics g, Region region) {
     record_shape(g, "clip_region", ok, s, 0, nullptr);
     if (!ok) return false;
     g->clip = to_device(g, s);
+    g->clip_within.clear();
     // An empty region still clips everything away.
     if (g->clip.empty()) g->clip.push_back(Segment{kSegMove, {}});
     note_clip_box(g);
@@ -625,6 +649,7 @@ bool reset_clip(Graphics g) {
     if (!g) return false;
     record(g->dc, "reset_clip", true);
     g->clip.clear();
+    g->clip_within.clear();
     clear_clip_box(g);
     clip_changed(g);
     return true;

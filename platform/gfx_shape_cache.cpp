@@ -135,18 +135,7 @@ std::shared_ptr<Coverage> take_coverage(Graphics g, int32_t sw, int32_t sh, cons
     if (!surface) return nullptr;
     cairo_t* cr = context_create(surface);
     // The clip as apply_state sets it on the target's context.
-    if (!g->clip.empty()) {
-        for (const Segment& s : g->clip) {
-            switch (s.kind) {
-            case kSegMove: cairo_move_to(cr, s.p[0].x, s.p[0].y); break;
-            case kSegLine: cairo_line_to(cr, s.p[0].x, s.p[0].y); break;
-            case kSegCurve: cairo_curve_to(cr, s.p[0].x, s.p[0].y, s.p[1].x, s.p[1].y, s.p[2].x, s.p[2].y); break;
-            case kSegClose: cairo_close_path(cr); break;
-            }
-        }
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_clip(cr);
-    }
+    clip_onto(cr, *g);
     cairo_set_matrix(cr, &g->world);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 1.0);
@@ -269,6 +258,11 @@ bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds,
     // The target's size is part of the key: cairo draws within it.
     key.add(laying), key.add(sw), key.add(sh), key.add(g->world), key.add(g->clip.size());
     key.add_bytes(g->clip.data(), g->clip.size() * sizeof(Segment));
+    key.add(g->clip_within.size());
+    for (const std::vector<Segment>& shape : g->clip_within) {
+        key.add(shape.size());
+        key.add_bytes(shape.data(), shape.size() * sizeof(Segment));
+    }
     const std::string_view bytes = key.view();
     CoveragePtr c = cache().find(bytes);
     if (!c) {

@@ -33,6 +33,8 @@ struct GraphicsRec {
     int32_t clip_box[4] = {INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
     std::vector<float> cover;    // raster_fill's area sums; all zero between calls
     std::vector<int32_t> cover_rows;   // and each row's runs of cells touched
+    // Further shapes the clip is intersected with (device pixels, even-odd), in the order given.
+    std::vector<std::vector<Segment>> clip_within;
 };
 
 // The arc of the ellipse in the box from `start` sweeping `sweep` degrees (clockwise on screen), as cubic
@@ -50,6 +52,8 @@ void ensure_usable(Graphics g);
 cairo_surface_t* usable_target(Graphics g);
 // The clip changed: the next drawing call sets it on the cairo context again.
 inline void clip_changed(Graphics g) { g->clip_applied = false; }
+// The clip and the shapes it is intersected with onto a cairo context (identity matrix); nothing without a clip.
+void clip_onto(cairo_t* cr, const GraphicsRec& g);
 // Clip and world transform onto the cairo context, an empty path, normal compositing.
 void apply_state(Graphics g);
 void set_brush_source(cairo_t* cr, Brush brush);

@@ -16,6 +16,7 @@
 #include "platform/diag.h"
 #include "platform/win.h"
 #include "surveillance/surveillance.h"
+#include "surveillance/vsd_profile.h"
 
 std::atomic<uint8_t> g_graphics_started{0};
 plat::gfx::FontFamily g_font_families[kFontFamilyCount];
@@ -106,6 +107,7 @@ void graphics_disconnect() {
     stop_thread(g_threads[1]);
     stop_thread(g_threads[2]);
     stop_thread(g_threads[0]);
+    vsd_profiles_join();
     du_units_disconnect();
     if (g_graphics_started) stop_graphics();
 }

@@ -27,6 +27,7 @@
 #include "base/load_values.h"
 #include "platform/paths.h"
 #include "sound/sound_start.h"
+#include "surveillance/vsd_profile.h"
 #include "surveillance/raas.h"
 #include "state/option_files.h"
 #include "state/state_files.h"
@@ -79,6 +80,7 @@ void module_threads_join() {
         g_map_count_thread = nullptr;
     }
     morse_ident_stop_all();
+    vsd_profiles_join();
 }
 
 void module_shutdown() {

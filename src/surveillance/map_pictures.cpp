@@ -20,6 +20,7 @@
 #include "surveillance/gpws_records.h"
 #include "surveillance/nearest_airport.h"
 #include "surveillance/terrain/dem_tiles.h"
+#include "surveillance/vsd_profile.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
 
@@ -279,7 +280,8 @@ void terrain_samplers_join() {
     s_lookahead_settled[0] = s_lookahead_settled[1] = 1;
 }
 
-// The per-frame terrain step: the look-ahead samplers' restarts and the ND grids' resample tests.
+// The per-frame terrain step: the look-ahead samplers' restarts, the ND grids' resample tests and the VSD
+// profile's restarts.
 void terrain_frame_update() {
     if (g_frame_count < 20 || g_sim_rate > 1.0) return;
     const bool navigating =
@@ -328,6 +330,7 @@ void terrain_frame_update() {
         const double limit = g_map_in_pfd[side] ? 3.0 : 0.15 * nd_range_nm_of(panel_range_index(panels[side]));
         if (!latlon_valid(&centre) || gc_distance_nm(&centre, &g_position) > limit) g_terrain_resample[side] = 1;
     }
+    if (g_frame_count >= 26) vsd_profile_restart(panels);
 }
 
 LOAD_VALUES(g_terrain_grid, g_terrain_lookahead_grid, g_terrain_resample, g_terrain_sample_state,

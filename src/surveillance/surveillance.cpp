@@ -9,6 +9,7 @@
 #include "surveillance/tcas_threats.h"
 #include "surveillance/tcas_traffic.h"
 #include "surveillance/terrain/dem_tiles.h"
+#include "surveillance/vsd_profile.h"
 
 std::atomic<uint8_t> g_terrain_thread_run{0};
 std::atomic<uint8_t> g_wxr_thread_run{0};
@@ -32,6 +33,7 @@ void dem_open_tiles() {
 // The samplers read through the handles: none may outlive them.
 void dem_close_tiles() {
     terrain_samplers_join();
+    vsd_profiles_join();
     dem_close_handles();
 }
 void tcas_timer_tick(plat::Window, uint32_t, uintptr_t, uint32_t) {

@@ -221,6 +221,50 @@ TEST(GfxClip, EachClipReplacesTheLast) {
     brush_delete(brush);
 }
 
+// A profile's fill: the clip narrowed to a path keeps only what lies inside both, through every drawing path
+// (boxes, polygons, text), until a set or reset replaces the two; with no clip the path alone applies.
+TEST(GfxClip, IntersectNarrowsTheClipToThePath) {
+    Canvas c;
+    Brush brush = brush_solid(kRed);
+    Path tri = path_create();
+    const PointF pts[] = {{0, 0}, {150, 0}, {0, 150}};
+    path_add_lines(tri, pts, 3);
+    path_close_figure(tri);
+    struct Case {
+        int x, y;
+        bool red;
+    } const cases[] = {{25, 25, true}, {10, 80, false}, {80, 10, false}, {60, 60, true}, {95, 95, false}};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        graphics_clear(c.g, 0);
+        set_clip_rect(c.g, 20, 20, 80, 80);
+        ASSERT_TRUE(intersect_clip_path(c.g, tri));
+        if (pass == 0) {
+            fill_rectangle(c.g, brush, 0, 0, 200, 200);
+        } else {
+            const PointF quad[] = {{0, 0}, {200, 0}, {200, 200}, {0, 200}};
+            fill_polygon(c.g, brush, quad, 4);
+        }
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.x * 1000 + k.y);
+            EXPECT_EQ(c.at(k.x, k.y) == kRed, k.red);
+        }
+    }
+    EXPECT_FALSE(intersect_clip_path(c.g, nullptr));
+    set_clip_rect(c.g, 0, 0, 200, 200);
+    graphics_clear(c.g, 0);
+    fill_rectangle(c.g, brush, 0, 0, 200, 200);
+    EXPECT_EQ(c.at(190, 190), kRed);   // the set dropped the path
+    reset_clip(c.g);
+    ASSERT_TRUE(intersect_clip_path(c.g, tri));
+    graphics_clear(c.g, 0);
+    fill_rectangle(c.g, brush, 0, 0, 200, 200);
+    EXPECT_EQ(c.at(5, 5), kRed);
+    EXPECT_EQ(c.at(150, 150) >> 24, 0u);
+    path_delete(tri);
+    brush_delete(brush);
+}
+
 // A tape's window: the rectangle less the readout box cut from it; a missing region keeps the clip it had.
 TEST(GfxClip, RegionClipsToTheRectangleLessItsPaths) {
     Canvas c;

@@ -158,10 +158,18 @@ void draw_nav_performance(Frame& f) {
     vertical_path(f);
 }
 
+namespace {
+// The VSD's copy of the records, taken with the ND's and drawn from after the window.
+thread_local VsdInputs t_vsd;
+thread_local bool t_vsd_taken;
+}  // namespace
+
 void record_vsd_band(const Frame& f) {
-    if (f.mode != NdMode::kMap || !f.vsd) return;
+    t_vsd_taken = f.mode == NdMode::kMap && f.vsd;
+    if (!t_vsd_taken) return;
     const float l = f.format == 5 ? f.x0 : 0.0f, w = f.width();
-    draw_vsd(f.g, f.unit, f.panel, f.source, f.irs, f.fmc_right, f.format, f.half, l + 1, 376, w - 2, 148, f.cy);
+    vsd_take(f.unit, f.panel, f.source, f.irs, f.fmc_right, f.format, f.half, l + 1, 376, w - 2, 148, f.cy, f.gs,
+             &t_vsd);
 }
 
 void draw_vsd_window(Frame& f) {
@@ -171,6 +179,10 @@ void draw_vsd_window(Frame& f) {
     f.line(kPalBackground, l, 375, l + w, 375, 5.25f);
     f.line(kPalGrey, l, 375, l + w, 375, 3.5f);
     f.kit->rescale();
+    if (t_vsd_taken) {
+        draw_vsd(*f.kit, t_vsd);
+        if (f.format == 5) gfx::set_clip_rect(f.g, f.x0, 0, 350, 525);
+    }
     corridor_lines(f);
 }
 

@@ -1,0 +1,250 @@
+// The VSD's scales, texts and speed target, and its drawing into a band on the recording backend.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "displays/du_draw_kit.h"
+#include "displays/vsd.h"
+#include "support/../displays/display_drawing.h"
+
+namespace vsd_test {
+namespace {
+
+using drawing::Canvas;
+using plat::gfx::DrawRecord;
+
+TEST(VsdScale, BottomStepAndHeight) {
+    struct Case {
+        int32_t range_index;
+        double altitude, step, bottom;
+    } const cases[] = {
+        {7, 49000, 16000, 6000},      // kept below 50,000 ft: not 27,000
+        {10, 49000, 16000, 6000},
+        {3, 0, 1000, -1000},          // never below -1,000 ft
+        {6, 0, 8000, -1000},
+        {0, 0, 250, -343.75},
+        {1, 250, 250, -93.75},
+        {2, 10000, 500, 9312.5},
+        {5, 30000, 4000, 24500},
+        {-3, 0, 250, -343.75},        // a selector beyond the table reads its end
+        {14, 0, 16000, -1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.range_index * 100000 + c.altitude);
+        const double s = vsd_scale_step(c.range_index);
+        EXPECT_DOUBLE_EQ(s, c.step);
+        EXPECT_DOUBLE_EQ(vsd_scale_bottom(s, c.altitude), c.bottom);
+        // The bottom sits 32 of 247 units above the band's bottom, a step 57 units above that.
+        EXPECT_NEAR(vsd_altitude_to_y(s, c.bottom, c.altitude, 376, 148), 376 + 148 - 32 * 148 / 247.0, 1e-9);
+        EXPECT_NEAR(vsd_altitude_to_y(s, c.bottom + s, c.altitude, 376, 148), 376 + 148 - 89 * 148 / 247.0, 1e-9);
+    }
+}
+
+TEST(VsdTexts, AltitudesAndConstraints) {
+    struct Case {
+        int32_t kind;
+        double first, second;
+        bool descent;
+        const char* text;
+    } const cases[] = {
+        {1, 1234, 0, false, "1230B"},           // below the transition altitude: feet to the nearest 10
+        {1, 1235, 0, false, "1240B"},           // 5 up
+        {2, 0, 17950, false, "FL180A"},         // above the transition altitude
+        {4, 18000, 0, false, "FL180"},
+        {4, 10000, 0, false, "10000"},          // at the transition altitude: feet
+        {3, 9000, 7000, false, "7000A9000B"},
+        {5, 12000, 0, false, "FL120S"},
+        {4, 17000, 0, true, "17000"},           // descending, below the transition level
+        {4, 18000, 0, true, "FL180"},           // from the transition level up
+        {4, -50, 0, true, "-50"},
+        {6, 1000, 0, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        char out[32] = "x";
+        vsd_constraint_text(c.kind, c.first, c.second, c.descent, 18000, 10000, out, sizeof out);
+        EXPECT_STREQ(out, c.text);
+    }
+    char fl[16];
+    vsd_altitude_text(-1250, false, 18000, -5000, fl, sizeof fl);
+    EXPECT_STREQ(fl, "-FL013");
+    char tiny[4];
+    vsd_altitude_text(17950, false, 18000, 10000, tiny, sizeof tiny);
+    EXPECT_STREQ(tiny, "FL1");   // bounded by the buffer
+}
+
+TEST(VsdSpeedTarget, AheadOnlyWithAnAccelerationAndFiniteNumbers) {
+    struct Case {
+        double airspeed, target, accel, gs;
+        bool found;
+        double nm;
+    } const cases[] = {
+        {250, 260, 1.0, 300, true, 0.0},    // 10 kt at 0.59 kt/s: about 16.9 s
+        {260, 250, -2.0, 300, true, 0.0},
+        {250, 250, 1.0, 300, true, 0.0},    // at the target: here
+        {250, 260, 0.0, 300, false, 0},     // steady: the time would divide by nothing
+        {250, 260, 0.009, 300, false, 0},
+        {250, 260, -1.0, 300, false, 0},    // slowing away from a higher target: behind
+        {NAN, 260, 1.0, 300, false, 0},
+        {250, 260, INFINITY, 300, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.airspeed * 1000 + c.accel);
+        double nm = -1.0;
+        const bool found = vsd_speed_target_nm(c.airspeed, c.target, c.accel, c.gs, &nm);
+        EXPECT_EQ(found, c.found);
+        if (!c.found || !found) continue;
+        const double kt_s = c.accel * 0.3048 * 3.6 / 1.852;
+        const double t = (c.target - c.airspeed) / kt_s;
+        EXPECT_NEAR(nm, 0.5 * c.accel * 0.3048 / 1852 * t * t + c.gs / 3600 * t, 1e-9);
+        EXPECT_GE(nm, 0.0);
+    }
+}
+
+// A navigating aircraft at 5,000 ft climbing, a profile rising through its height, the 10 NM range, half width.
+VsdInputs climbing() {
+    VsdInputs in{};
+    in.band = VsdBand{351, 376, 348, 148, 0, 0, 0, 0, 5, 1, false};
+    in.layout = 5;
+    in.range_index = 4;
+    in.altitude = 5000;
+    for (int i = 0; i < kVsdProfilePoints; ++i) in.profile.elevation[i] = 1000.0 + i * 150.0;
+    in.profile.samplings = 1;
+    in.runway_elevation = 400;
+    in.mcp_altitude = 12000;
+    in.mins = -10000;
+    in.airborne = true;
+    in.vs_valid = true;
+    in.vertical_speed = 1500;
+    in.speed_valid = true;
+    in.ground_speed = 280;
+    in.airspeed = 250;
+    in.target_cas = 280;
+    in.accel = 1.5;
+    return in;
+}
+
+class VsdDrawing : public Canvas {
+protected:
+    std::vector<DrawRecord> draw(const VsdInputs& in) {
+        take();
+        {
+            DuDrawKit kit(g, 0, 0);
+            draw_vsd(kit, in);
+        }
+        return take();
+    }
+    static int ops(const std::vector<DrawRecord>& rs, const char* op, uint32_t argb) {
+        return drawing::count(rs, op, argb);
+    }
+    static bool all_finite(const std::vector<DrawRecord>& rs) {
+        for (const DrawRecord& r : rs)
+            for (const plat::gfx::PointF& p : r.points)
+                if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        return true;
+    }
+};
+
+TEST_F(VsdDrawing, ScalesTerrainBandsAndMarkers) {
+    auto rs = draw(climbing());
+    EXPECT_EQ(ops(rs, "fill_rectangle", colour(kPalGrey)), 2);
+    // The terrain's clip narrowed to the profile, then its three bands.
+    int narrowed = 0;
+    for (const DrawRecord& r : rs) narrowed += r.op == "clip_intersect_path" && r.ok;
+    EXPECT_EQ(narrowed, 1);
+    for (int entry : {kPalRed, kPalAmber, kPalGreen}) EXPECT_EQ(ops(rs, "fill_rectangle", colour(entry)), 1) << entry;
+    for (const char* label : {"0", "5", "10"}) EXPECT_TRUE(drawing::has_text(rs, label)) << label;
+    EXPECT_TRUE(drawing::has_text(rs, "12"));    // the MCP altitude's thousands
+    EXPECT_TRUE(drawing::has_text(rs, "000"));
+    EXPECT_EQ(ops(rs, "fill_ellipse", colour(kPalGreen)) + ops(rs, "ellipse", colour(kPalGreen)), 1);
+    EXPECT_FALSE(drawing::has_text(rs, "VSD TERR INHIBIT"));
+    EXPECT_TRUE(all_finite(rs));
+
+    // Steady flight standing still: no speed marker, and nothing drawn off the numbers.
+    VsdInputs steady = climbing();
+    steady.accel = 0.0;
+    steady.ground_speed = 0.0;
+    steady.vertical_speed = 0.0;
+    rs = draw(steady);
+    EXPECT_EQ(ops(rs, "fill_ellipse", colour(kPalGreen)) + ops(rs, "ellipse", colour(kPalGreen)), 0);
+    EXPECT_TRUE(all_finite(rs));
+    for (const DrawRecord& r : rs) EXPECT_TRUE(r.ok || r.op == "text") << r.op;
+
+    // No profile sampled yet: no terrain.
+    VsdInputs none = climbing();
+    none.profile.samplings = 0;
+    rs = draw(none);
+    EXPECT_EQ(ops(rs, "fill_rectangle", colour(kPalRed)), 0);
+}
+
+TEST_F(VsdDrawing, DistanceLabelsByRangeAndWidth) {
+    struct Case {
+        int32_t range_index, layout;
+        const char* last;
+        const char* absent;
+    } const cases[] = {
+        {2, 5, "5", "7.5"},     // index 2 labels as index 3
+        {3, 4, "10", "15"},
+        {10, 4, "1280", "2560"},
+        {10, 5, "640", "960"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.range_index * 10 + c.layout);
+        VsdInputs in = climbing();
+        in.range_index = c.range_index;
+        in.layout = c.layout;
+        if (c.layout == 4) in.band = VsdBand{1, 376, 698, 148, 0, 0, 0, 0, 4, 0, false};
+        const auto rs = draw(in);
+        EXPECT_TRUE(drawing::has_text(rs, c.last));
+        EXPECT_FALSE(drawing::has_text(rs, c.absent));
+    }
+}
+
+TEST_F(VsdDrawing, FailureFlagKeepsInhibitAndModTexts) {
+    VsdInputs in = climbing();
+    in.failed = true;
+    in.terr_inhibit = true;
+    in.mod_pending = true;
+    const auto rs = draw(in);
+    const DrawRecord* flag = drawing::text_record(rs, "VSD");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->argb, colour(kPalAmber));
+    EXPECT_EQ(ops(rs, "fill_rectangle", colour(kPalGrey)), 0);
+    EXPECT_EQ(ops(rs, "fill_rectangle", colour(kPalRed)), 0);
+    const DrawRecord* inhibit = drawing::text_record(rs, "VSD TERR INHIBIT");
+    ASSERT_NE(inhibit, nullptr);
+    EXPECT_EQ(inhibit->argb, colour(kPalAmber));
+    EXPECT_TRUE(drawing::has_text(rs, "MOD RTE"));
+}
+
+TEST_F(VsdDrawing, MinimumsLineAndMarkerByAlert) {
+    struct Case {
+        bool alert;
+        int32_t flash;
+        bool shown;
+        uint32_t entry;
+    } const cases[] = {
+        {false, 0, true, kPalGreen}, {true, 0, true, kPalAmber}, {true, 3, true, kPalAmber},
+        {true, 5, false, 0},         // the alert's flash hides it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flash + (c.alert ? 100 : 0));
+        VsdInputs in = climbing();
+        in.mins_shown = true;
+        in.mins_baro = true;
+        in.mins = 4600;
+        in.mins_alert = c.alert;
+        in.mins_flash = c.flash;
+        const auto rs = draw(in);
+        int dashed = 0;
+        for (const DrawRecord& r : rs)
+            dashed += r.op == "line" && !r.dash.empty() && (c.shown ? r.argb == colour(c.entry) :
+                      (r.argb == colour(kPalGreen) || r.argb == colour(kPalAmber)));
+        EXPECT_EQ(dashed, c.shown ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace vsd_test
