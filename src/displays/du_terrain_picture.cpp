@@ -97,14 +97,24 @@ bool terr_normal() { return g_gpws_inhibit[kInhibitTerr].lever == 2; }
 
 uint32_t palette(const DisplayUnit& u, int32_t entry) { return du_palette_argb(u.palette[entry]); }
 
-void paint_level(gfx::Graphics g, gfx::Brush brush, const std::vector<TerrainRect>& rects) {
+// One fill per level of the level's figure: the texture is laid once, not per rectangle. The rectangles are
+// turned with the map into the frame here, so that the fill runs square to the surface: the dots are copied
+// rather than resampled through the turn.
+void paint_level(gfx::Graphics g, gfx::Brush brush, const std::vector<TerrainRect>& rects, const TerrainDrawTake& t) {
     if (rects.empty() || !brush) return;
+    const double a = (t.test_pattern ? 0.0 : t.rotation) * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
     gfx::Path path = gfx::path_create();
-    for (const TerrainRect& r : rects) gfx::path_add_rectangle(path, r.x, r.y, r.w, r.h);
-    // One fill per level through the level's figure: the texture is laid once, not per rectangle.
-    gfx::set_clip_path(g, path);
-    gfx::fill_rectangle(g, brush, -400.0f, -400.0f, 800.0f, 800.0f);
-    gfx::reset_clip(g);
+    for (const TerrainRect& r : rects) {
+        const double xs[4] = {r.x, r.x + r.w, r.x + r.w, r.x}, ys[4] = {r.y, r.y, r.y + r.h, r.y + r.h};
+        gfx::PointF q[4];
+        for (int k = 0; k < 4; ++k)
+            q[k] = gfx::PointF{float(t.cx + xs[k] * c - ys[k] * s), float(t.cy + xs[k] * s + ys[k] * c)};
+        gfx::path_start_figure(path);
+        gfx::path_add_lines(path, q, 4);
+        gfx::path_close_figure(path);
+    }
+    gfx::fill_path(g, brush, path);
     gfx::path_delete(path);
 }
 
@@ -180,16 +190,16 @@ void terrain_draw_take(int32_t unit, int32_t side, TerrainDrawTake* t) {
     }
 }
 
-void terrain_paint(gfx::Graphics g, const TerrainDrawTake& t, int32_t b, int32_t side) {
+void terrain_paint(gfx::Graphics g, const TerrainDrawTake& t, int32_t b, int32_t side, float sx, float sy) {
     gfx::graphics_clear(g, t.background);
     if (!t.allowed) return;
-    gfx::translate_transform(g, t.cx, t.cy);
-    if (!t.test_pattern) gfx::rotate_transform(g, t.rotation);
+    gfx::reset_transform(g);
+    gfx::scale_transform(g, sx, sy);
     gfx::Brush solid[3] = {gfx::brush_solid(t.solid[0]), gfx::brush_solid(t.solid[1]), gfx::brush_solid(t.solid[2])};
     const TerrainShapes& s = t.shapes[b == 1 ? 1 : 0];
     for (int32_t level = 1; level <= 9; ++level) {
         const gfx::Brush brush = level >= 7 ? solid[level - 7] : g_dot_textures[level - 1][side & 1].brush;
-        paint_level(g, brush, s.level[level]);
+        paint_level(g, brush, s.level[level], t);
     }
     gfx::reset_transform(g);
     for (gfx::Brush brush : solid) gfx::brush_delete(brush);
@@ -209,8 +219,7 @@ void draw_terrain_picture(int32_t unit, int32_t side, TerrainDrawTake* take) {
         gfx::Dc dc = g_terrain_picture_dc[unit][b].dc;
         if (!dc || !take->buffer_ok[b]) continue;
         gfx::Graphics g = gfx::graphics_from_dc(dc);
-        gfx::scale_transform(g, float(gfx::dc_width(dc)) / 700.0f, float(gfx::dc_height(dc)) / 525.0f);
-        terrain_paint(g, *take, b, side);
+        terrain_paint(g, *take, b, side, float(gfx::dc_width(dc)) / 700.0f, float(gfx::dc_height(dc)) / 525.0f);
         gfx::graphics_delete(g);
         store<int32_t>(u.terrain_picture_stamp[b], take->shapes[b].stamp);
     }

@@ -24,8 +24,9 @@ struct TerrainDrawTake {
 void du_terrain_map_view_connect();
 // Takes what drawing unit u (0..3) for side s reads; call under the state lock.
 void terrain_draw_take(int32_t unit, int32_t side, TerrainDrawTake* take);
-// Paints buffer b of the take on g (already scaled to the frame), with the side's textures.
-void terrain_paint(plat::gfx::Graphics g, const TerrainDrawTake& take, int32_t b, int32_t side);
+// Paints buffer b of the take on g, the frame scaled by (sx, sy) onto the surface, with the side's textures.
+void terrain_paint(plat::gfx::Graphics g, const TerrainDrawTake& take, int32_t b, int32_t side, float sx = 1.0f,
+                   float sy = 1.0f);
 // Draws both producer buffers of unit u for side s: textures matched to the palette, take, paint.
 void draw_terrain_picture(int32_t unit, int32_t side, TerrainDrawTake* take);
 // One pass of the thread over both sides (without its pauses), for the thread and for tests.

@@ -229,7 +229,7 @@ TEST_F(TerrainDrawing, TheSelfTestTimerAndSelectionsChooseWhatShows) {
     struct Case {
         int32_t timer;
         bool selected, inhibited;
-        int clips;   // level figures filled: 8 for the pattern, 1 for the uniform grid
+        int figures;   // level figures filled: 8 for the pattern, 1 for the uniform grid
     };
     for (const Case& k : {Case{-1, false, false, 0}, Case{-1, true, true, 0}, Case{-1, true, false, 1},
                           Case{1, false, true, 8}, Case{683, false, false, 8}, Case{684, false, false, 0},
@@ -242,8 +242,8 @@ TEST_F(TerrainDrawing, TheSelfTestTimerAndSelectionsChooseWhatShows) {
         ASSERT_FALSE(r.empty());
         EXPECT_EQ(r.front().op, "clear") << "the background first";
         EXPECT_EQ(r.front().argb, 0xFF000000u);
-        EXPECT_EQ(count(r, "clip_path"), k.clips);
-        EXPECT_EQ(count(r, "fill_rectangle"), k.clips);
+        EXPECT_EQ(count(r, "fill_path"), k.figures);
+        
     }
 }
 
@@ -259,19 +259,19 @@ TEST_F(TerrainDrawing, PlanAndCentredAppOrVorShowNothing) {
         SCOPED_TRACE(testing::Message() << int(k.mode) << " " << k.centred);
         g_nd_mode[0] = k.mode;
         EFIS_1_full_compass_rose = k.centred;
-        EXPECT_EQ(count(paint(), "clip_path") > 0, k.shows);
+        EXPECT_EQ(count(paint(), "fill_path") > 0, k.shows);
     }
 }
 
 TEST_F(TerrainDrawing, TheSamplesTurnWithTheMapAboutTheAircraftSymbol) {
     const std::vector<gfx::DrawRecord> r = paint();
-    const gfx::DrawRecord* clip = nullptr;
+    const gfx::DrawRecord* fill = nullptr;
     for (const gfx::DrawRecord& d : r)
-        if (d.op == "clip_path") clip = &d;
-    ASSERT_NE(clip, nullptr);
+        if (d.op == "fill_path") fill = &d;
+    ASSERT_NE(fill, nullptr);
     // Grid rows run magnetic east-west: on a map 30 degrees right of north they slope up to the left.
-    ASSERT_GE(clip->points.size(), 4u);
-    const gfx::PointF a = clip->points[0], b = clip->points[1];
+    ASSERT_GE(fill->points.size(), 4u);
+    const gfx::PointF a = fill->points[0], b = fill->points[1];
     EXPECT_NEAR(std::atan2(b.y - a.y, b.x - a.x) * 180.0 / M_PI, -30.0, 1.0);
     auto take = std::make_unique<TerrainDrawTake>();
     terrain_draw_take(0, 0, take.get());
@@ -318,7 +318,7 @@ TEST_F(TerrainDrawing, APassRequestsSamplingThenDrawsAndHandsOver) {
     EXPECT_EQ(u.terrain_picture_stamp[0], 11);
     EXPECT_EQ(u.terrain_picture_stamp[1], 10);
     for (int b = 0; b < 2; ++b)
-        EXPECT_EQ(count(gfx::dc_take_records(g_terrain_picture_dc[0][b].dc), "clip_path"), 1) << b;
+        EXPECT_EQ(count(gfx::dc_take_records(g_terrain_picture_dc[0][b].dc), "fill_path"), 1) << b;
 
     // A waiting picture is not drawn over; a release waits for it, then frees the layers.
     g_du_terrain_layers_made[0] = 1;
