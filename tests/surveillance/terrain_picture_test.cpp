@@ -1,6 +1,7 @@
 // The terrain picture: the shapes the samples, obstacles and self-test give, the painting of a unit's two
 // producer buffers on a recorded surface under the selections and modes, and the display thread's pass (the
-// ND grid request, the drawing hand-over and the layer release) on the module's records.
+// ND grid request, whose sampler runs on a thread of its own through thread_start, the drawing hand-over and the
+// layer release) on the module's records.
 #include <gtest/gtest.h>
 
 #include <chrono>
