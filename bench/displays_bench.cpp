@@ -366,7 +366,7 @@ struct NdScene {
         g_du_mem_dc[0] = DuSurface{c.dc, nullptr, nullptr};
         for (DuSurface* s : surfaces) *s = DuSurface{layers ? make_layer() : nullptr, nullptr, nullptr};
         g_du_terrain_layers_made[0] = g_du_wxr_layers_made[0] = layers ? 1 : 0;
-        g_display_units[0].terrain_new_picture = 0;
+        g_display_units[0].terrain_picture_ready = 0;
         g_irs_state[0] = IrsState::kNavigating;
         g_position = LatLon{47.45, -122.30};
         g_adiru[0].altitude_valid = g_adiru[0].air_data_valid = 1;

@@ -1,5 +1,6 @@
-// The weather radar picture: one buffer of a 150 x 300 picture on a 40 NM full-width ND at 700 x 525 (target
-// 4 ms), a sweep's end taking a new picture over (target 0.05 ms), and the radar step of a frame (target 5 us).
+// One terrain buffer of a hilly 50 x 50 grid with look-ahead alerts on a 10 NM full-width ND at 700 x 525 (target
+// 3 ms, the shapes and the painting). The weather radar picture: one buffer of a 150 x 300 picture on a 40 NM
+// full-width ND at 700 x 525 (target 4 ms), a sweep's end taking a new picture over (target 0.05 ms), and the radar step of a frame (target 5 us).
 // The VSD's band on a full-width ND at 700 x 525, every element shown (target 1.5 ms).
 #include <benchmark/benchmark.h>
 
@@ -8,11 +9,16 @@
 #include <vector>
 
 #include "controls/mcp/efis_panel_records.h"
+#include "displays/display_lifecycle.h"
+#include "displays/display_unit.h"
+#include "displays/dot_textures.h"
 #include "displays/du_draw_kit.h"
 #include "displays/du_fonts.h"
+#include "displays/du_terrain_picture.h"
 #include "displays/du_wxr_picture.h"
 #include "displays/vsd.h"
 #include "frame/graphics_state.h"
+#include "surveillance/map_picture_records.h"
 #include "platform/gfx.h"
 #include "platform/win.h"
 #include "surveillance/surveillance.h"
@@ -33,6 +39,71 @@ std::vector<uint8_t> storm_picture() {
         }
     return p;
 }
+
+// Rows of hills: the level changes every few cells, so most rows hold many runs.
+void terrain_bench_grid(LatLon own) {
+    const double c = 25.0 / kTerrainGridSize;
+    for (int i = 0; i < kTerrainGridSize; ++i)
+        for (int j = 0; j < kTerrainGridSize; ++j) {
+            const LatLon p = gc_destination(&own, 270.0, (25 - j) * c);
+            TerrainCell& cell = g_terrain_grid[0][i][j];
+            cell.position = gc_destination(&p, 0.0, (24.5 - i) * c);
+            cell.sampled = 1;
+            cell.level = static_cast<uint8_t>(1 + (i / 3 + j / 4) % 7);
+        }
+    for (int i = 0; i < kLookaheadGridSize; ++i)
+        for (int j = 0; j < kLookaheadGridSize; ++j) {
+            TerrainCell& cell = g_terrain_lookahead_grid[0][i][j];
+            cell.position = gc_destination(&own, 0.0, 8.0 - 0.5 * i);
+            cell.sampled = 1;
+            cell.level = (i + j) % 5 == 0 ? 9 : (i + j) % 5 == 1 ? 8 : 0;
+        }
+}
+
+void BM_TerrainBuffer(benchmark::State& state) {
+    const LatLon own{47.5, -122.0};
+    terrain_bench_grid(own);
+    DisplayUnit& u = g_display_units[0];
+    for (int k : {16, 17, 18, 19}) u.palette[k] = Rgb{0, 200, 200};
+    g_graphics_started = 1;
+    dot_textures_match_palette(&u, 0);
+    TerrainPictureFrame f{};
+    f.own = own;
+    f.px_per_nm = 36.1;
+    f.cell_px = 36.1 * 25.0 / kTerrainGridSize;
+    f.lookahead_px = 36.1 * 0.5;
+    auto take = std::make_unique<TerrainDrawTake>();
+    *take = TerrainDrawTake{};
+    take->allowed = true;
+    take->cx = 350.0f, take->cy = 420.0f;
+    take->rotation = -30.0f;
+    take->background = 0xFF000000u;
+    take->solid[0] = take->solid[1] = take->solid[2] = 0xFFFF0000u;
+    plat::gfx::Dc dc = plat::gfx::create_surface_dc(700, 525);
+    for (auto _ : state) {
+        terrain_picture_shapes(0, 0, f, &take->shapes[0]);
+        plat::gfx::Graphics g = plat::gfx::graphics_from_dc(dc);
+        terrain_paint(g, *take, 0, 0);
+        plat::gfx::graphics_delete(g);
+    }
+    plat::gfx::delete_dc(dc);
+    dot_textures_forget_all();
+    g_graphics_started = 0;
+}
+BENCHMARK(BM_TerrainBuffer)->Unit(benchmark::kMillisecond);
+
+void BM_TerrainShapesOnly(benchmark::State& state) {
+    const LatLon own{47.5, -122.0};
+    terrain_bench_grid(own);
+    TerrainPictureFrame f{};
+    f.own = own;
+    f.px_per_nm = 36.1;
+    f.cell_px = 36.1 * 25.0 / kTerrainGridSize;
+    f.lookahead_px = 36.1 * 0.5;
+    TerrainShapes s;
+    for (auto _ : state) terrain_picture_shapes(0, 0, f, &s);
+}
+BENCHMARK(BM_TerrainShapesOnly)->Unit(benchmark::kMillisecond);
 
 void BM_WeatherBuffer(benchmark::State& state) {
     g_wxr_active = 1;

@@ -30,7 +30,7 @@ void du_units_disconnect() {
         if (g_du_gdi_state[u] == DuSurfaceState::kReady) g_du_gdi_state[u] = DuSurfaceState::kReleaseRequested;
         if (u < kPilotUnitCount) {
             g_display_units[u].rebuild_hold = 5;
-            g_display_units[u].terrain_release = 1;
+            g_display_units[u].terrain_release_request = 1;
             g_display_units[u].wxr_release = 1;
         }
     }

@@ -85,11 +85,11 @@ void du_set_radar_brightness_detent(DisplayUnit* unit, int32_t detent) {
 }
 
 void du_request_layer_refresh(DisplayUnit* unit) {
-    unit->terrain_timer_on = 1;
-    unit->terrain_timer = 27;
+    unit->terrain_attention = 1;
+    unit->terrain_popup_countdown = 27;
 }
 
-bool du_layer_refresh_requested(const DisplayUnit* unit) { return unit->terrain_timer_on == 1; }
+bool du_layer_refresh_requested(const DisplayUnit* unit) { return unit->terrain_attention == 1; }
 
 namespace {
 

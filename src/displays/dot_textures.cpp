@@ -85,13 +85,13 @@ int32_t dot_textures_match_palette(const DisplayUnit* unit, int32_t side) {
         t.green = c.g;
         t.blue = c.b;
         t.kind = k + 1;
-        dot_texture_build(&t);
+        glass_texture_build(&t);
         ++built;
     }
     return built;
 }
 
-void dot_texture_build(DotTexture* texture) {
+void glass_texture_build(DotTexture* texture) {
     dot_texture_release(texture);
     if (!g_graphics_started || texture->kind < 1 || texture->kind > kDotKinds) return;
     bool high = kKinds[texture->kind - 1].high_density;

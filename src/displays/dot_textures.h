@@ -25,7 +25,7 @@ extern int16_t g_dot_positions_high[kHighDensityDots][2];
 // Empties the texture and fills the shared position tables anew.
 void dot_texture_init(DotTexture* texture);
 // Releases the old tile, then (while graphics runs) paints a new one in the texture's colour.
-void dot_texture_build(DotTexture* texture);
+void glass_texture_build(DotTexture* texture);
 void dot_texture_release(DotTexture* texture);
 // Released with its colour and kind cleared, so that the next picture builds it anew (graphics stop).
 void dot_texture_forget(DotTexture* texture);

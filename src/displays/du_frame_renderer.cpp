@@ -231,7 +231,7 @@ int32_t render_pause_ms(int32_t screen_fps) {
 void du_release_terrain_layers(int32_t u) {
     if (u < 0 || u >= kPilotUnitCount) return;
     release_layers(u, g_du_terrain_layers_made[u], g_du_terrain_scratch_dc[u], g_terrain_layer_dc[u],
-                   g_terrain_picture_dc[u], g_display_units[u].terrain_release);
+                   g_terrain_picture_dc[u], g_display_units[u].terrain_release_request);
 }
 
 void du_release_wxr_layers(int32_t u) {

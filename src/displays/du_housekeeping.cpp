@@ -35,7 +35,7 @@ DisplayUnit initial_unit(int32_t index) {
     u.terrain_layer_angle = u.terrain_sweep_angle = 70.0;
     u.wxr_layer_angle = u.wxr_sweep_angle = 70.0;
     u.terrain_count_at_end = u.wxr_count_at_end = -1;
-    u.terrain_timer = u.wxr_timer = 100000;
+    u.terrain_popup_countdown = u.wxr_timer = 100000;
     u.vc_keepalive = -1;
     u.rebuild_hold = -1;
     for (int h = 0; h < 2; ++h) {
@@ -85,13 +85,13 @@ void terrain_sweep(DisplayUnit& u, int32_t side) {
     if (u.terrain_sweep_done == 1 && u.terrain_count_at_end == -1) {
         if (g_terrain_resample[side]) {
             if (g_terrain_sample_state[side] == TerrainState::kIdle) {
-                if (u.terrain_timer <= 0) terrain_commit_samples(side);
+                if (u.terrain_popup_countdown <= 0) terrain_commit_samples(side);
                 terrain_sampling_request(side);
             }
         } else if ((g_terrain_sample_state[side] == TerrainState::kIdle ||
                     g_terrain_sample_state[side] == TerrainState::kSamplesReady) &&
                    !g_terrain_sampler_running[side][0]) {
-            if (g_terrain_sample_state[side] == TerrainState::kIdle && u.terrain_timer <= 0) {
+            if (g_terrain_sample_state[side] == TerrainState::kIdle && u.terrain_popup_countdown <= 0) {
                 terrain_commit_samples(side);
                 terrain_classify_cells();
             }
@@ -100,7 +100,7 @@ void terrain_sweep(DisplayUnit& u, int32_t side) {
         }
     }
     sweep_turn(u.terrain_sweep_done, u.terrain_sweep_dir, u.terrain_count_at_end, word(u.terrain_picture_count),
-               flag(u.terrain_busy));
+               flag(u.terrain_drawing));
 }
 
 bool panel_allows_weather(int32_t panel) {
@@ -145,7 +145,7 @@ void du_brightness_down(DisplayUnit* unit) {
 void du_sweep_update(DisplayUnit* unit) {
     count_down(unit->vc_keepalive);
     count_down(unit->rebuild_hold);
-    if (unit->terrain_timer_on == 1) count_down(unit->terrain_timer);
+    if (unit->terrain_attention == 1) count_down(unit->terrain_popup_countdown);
     if (unit->wxr_timer_on == 1) count_down(unit->wxr_timer);
     int32_t u = unit->index;
     if (u < 0 || u >= kPilotUnitCount) return;
@@ -177,7 +177,7 @@ void du_mark_gdi_rebuild(DisplayUnit* unit) {
     if (g_du_gdi_state[u] == DuSurfaceState::kReady) g_du_gdi_state[u] = DuSurfaceState::kReleaseRequested;
     if (u <= 3) {
         unit->rebuild_hold = 5;
-        std::atomic_ref<uint8_t>(unit->terrain_release).store(1);
+        std::atomic_ref<uint8_t>(unit->terrain_release_request).store(1);
         std::atomic_ref<uint8_t>(unit->wxr_release).store(1);
     }
 }

@@ -44,8 +44,8 @@ LayerFields fields(int32_t unit, int32_t layer) {
     DisplayUnit& u = g_display_units[unit];
     if (layer == kMapLayerTerrain)
         return {u.terrain_layer_angle, u.terrain_layer_dir, u.terrain_sweep_angle, u.terrain_sweep_dir,
-                u.terrain_release, u.terrain_copying, u.terrain_busy, u.terrain_new_picture,
-                u.terrain_picture_generation, u.terrain_sweep_done, g_du_terrain_layers_made[unit],
+                u.terrain_release_request, u.terrain_copying, u.terrain_drawing, u.terrain_picture_ready,
+                u.terrain_picture_stamp, u.terrain_sweep_done, g_du_terrain_layers_made[unit],
                 g_du_terrain_scratch_dc[unit], g_terrain_layer_dc[unit], g_terrain_picture_dc[unit]};
     return {u.wxr_layer_angle, u.wxr_layer_dir, u.wxr_sweep_angle, u.wxr_sweep_dir, u.wxr_release, u.wxr_copying,
             u.wxr_busy, u.wxr_new_picture, u.wxr_picture_generation, u.wxr_sweep_done,

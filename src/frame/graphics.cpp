@@ -10,6 +10,7 @@
 #include "displays/render_thread.h"
 #include "efb/efb.h"
 #include "displays/du_surface_making.h"
+#include "displays/du_terrain_picture.h"
 #include "displays/du_wxr_picture.h"
 #include "frame/startup.h"
 #include "base/state_lock.h"

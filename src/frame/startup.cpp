@@ -13,6 +13,7 @@
 #include "systems/failure_scheduler.h"
 #include "controls/ground_items.h"
 #include "controls/state_sections/state_sections.h"
+#include "displays/du_terrain_picture.h"
 #include "efb/efb.h"
 #include "frame/gauge_table.h"
 #include "state/ini_doc.h"
@@ -94,6 +95,7 @@ void module_startup() {
     plat::set_timer(sim_window_handle(), 502, 1000, tcas_timer_tick);
     plat::set_timer(sim_window_handle(), 501, 250, sdk_timer_tick);
     dem_open_tiles();
+    du_terrain_map_view_connect();
     module_note_start_position();
     efb_start();
     exterior_slots_reset();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/geodesy.h"
+#include "navdb/nav_tables.h"   // kObstacleCapacity
 #include "platform/win.h"
 
 // Per side: idle, sampling asked for, sampling, or samples ready (set by the sampler).
@@ -47,6 +48,11 @@ extern std::atomic<uint8_t> g_terrain_sampler_running[2][kTerrainSamplerKinds];
 extern std::atomic<uint8_t> g_terrain_sampler_stop[2][kTerrainSamplerKinds];
 // Feet: the highest and lowest visible terrain of the side's last classification that saw any.
 extern double g_terrain_highest[2], g_terrain_lowest[2];
+
+// Colour level of each EGPWS obstacle (8 caution, 9 warning, else 0), by g_obstacles' index, and the copy the
+// picture already shows.
+extern uint8_t g_obstacle_level[kObstacleCapacity];
+extern uint8_t g_obstacle_prev_level[kObstacleCapacity];
 
 // What a sampler thread samples; the thread reads the global record of its side and kind.
 struct TerrainSampleRequest {

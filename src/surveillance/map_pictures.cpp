@@ -35,6 +35,8 @@ std::atomic<uint8_t> g_terrain_sampler_stop[2][kTerrainSamplerKinds];
 double g_terrain_highest[2], g_terrain_lowest[2];
 TerrainSampleRequest g_terrain_grid_requests[2];
 TerrainSampleRequest g_lookahead_requests[2];
+uint8_t g_obstacle_level[kObstacleCapacity];
+uint8_t g_obstacle_prev_level[kObstacleCapacity];
 
 namespace {
 
@@ -167,6 +169,8 @@ void terrain_commit_samples(int32_t side) {
             commit_cell(cell);
             cell.prev_alert = cell.alert;
         }
+    const int32_t obstacles = std::clamp(g_obstacle_count, 0, kObstacleCapacity);
+    std::copy(g_obstacle_level, g_obstacle_level + obstacles, g_obstacle_prev_level);
 }
 
 void terrain_sampling_request(int32_t side) { g_terrain_sample_state[side] = TerrainState::kRequested; }
@@ -206,6 +210,9 @@ void terrain_classify_cells() {
             for (TerrainCell& cell : row)
                 cell.level = !normal ? 0 : cell.alert == 1 ? 8 : cell.alert == 2 ? 9 : 0;
     }
+    // An obstacle is coloured by its own alert, which the obstacle alerting will raise; until it does, none.
+    const int32_t obstacles = std::clamp(g_obstacle_count, 0, kObstacleCapacity);
+    std::fill(g_obstacle_level, g_obstacle_level + obstacles, uint8_t{0});
 }
 
 void terrain_resample_all(int32_t side) {
@@ -335,5 +342,6 @@ void terrain_frame_update() {
 
 LOAD_VALUES(g_terrain_grid, g_terrain_lookahead_grid, g_terrain_resample, g_terrain_sample_state,
             g_terrain_grid_centre, g_lookahead_centre, g_terrain_sampler_running, g_terrain_sampler_stop,
-            g_terrain_highest, g_terrain_lowest, g_terrain_grid_requests, g_lookahead_requests, s_map_view,
+            g_terrain_highest, g_terrain_lowest, g_terrain_grid_requests, g_lookahead_requests, g_obstacle_level,
+            g_obstacle_prev_level, s_map_view,
             s_lookahead_settled, s_classify_lock)

@@ -44,11 +44,6 @@ void airport_map_reset_working_records() {}
 void alerts_reset_working_records() {}
 void gpws_reset_working_record() {}
 
-uint32_t terrain_display_thread(void*) {
-    while (g_terrain_thread_run) plat::sleep_ms(50);
-    return 0;
-}
-
 void terrain_thread_run_set(uint8_t run) { g_terrain_thread_run = run; }
 void wxr_thread_run_set(uint8_t run) { g_wxr_thread_run = run; }
 void airport_map_hold_off() { g_raas_delay = 10; }

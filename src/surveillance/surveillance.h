@@ -23,7 +23,6 @@ void tcas_timer_tick(plat::Window window, uint32_t msg, uintptr_t id, uint32_t t
 void airport_map_reset_working_records();
 void alerts_reset_working_records();
 void gpws_reset_working_record();
-uint32_t terrain_display_thread(void* arg);
 // The drawing loops' run flags: 1 before a loop's thread starts, 0 to stop it.
 void terrain_thread_run_set(uint8_t run);
 void wxr_thread_run_set(uint8_t run);

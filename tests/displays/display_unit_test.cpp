@@ -23,7 +23,7 @@ TEST(DisplayUnits, LoadValues) {
         EXPECT_EQ(d.format[1], formats[u][1]);
         EXPECT_EQ(d.rebuild_hold, -1);
         EXPECT_EQ(d.vc_keepalive, -1);
-        EXPECT_EQ(d.terrain_timer, 100000);
+        EXPECT_EQ(d.terrain_popup_countdown, 100000);
         EXPECT_EQ(d.panel_side[0], u >= 2 ? 1 : 0);
         EXPECT_EQ(d.irs_side[1], (u >= 2 && u <= 5) ? 1 : 0);
         EXPECT_EQ(d.cursor_x[0], -1);
@@ -113,12 +113,12 @@ TEST(DisplayUnits, HousekeepingCountsDownTheHolds) {
     DisplayUnit u = g_display_units[0];
     u.rebuild_hold = 1;
     u.vc_keepalive = 0;
-    u.terrain_timer_on = 1;
-    u.terrain_timer = 3;
+    u.terrain_attention = 1;
+    u.terrain_popup_countdown = 3;
     du_sweep_update(&u);
     EXPECT_EQ(u.rebuild_hold, 0);
     EXPECT_EQ(u.vc_keepalive, -1);
-    EXPECT_EQ(u.terrain_timer, 2);
+    EXPECT_EQ(u.terrain_popup_countdown, 2);
     du_sweep_update(&u);
     du_sweep_update(&u);
     EXPECT_EQ(u.rebuild_hold, -1);

@@ -30,7 +30,7 @@ TEST(DotTextures, LoadFillsThePositionTablesWithinTheirTiles) {
 
 TEST(DotTextures, BuildWhileGraphicsIsStoppedOnlyReleases) {
     DotTexture& t = g_dot_textures[1][0];
-    dot_texture_build(&t);
+    glass_texture_build(&t);
     EXPECT_EQ(t.dc, nullptr);
     EXPECT_EQ(t.brush, nullptr);
 }
@@ -42,14 +42,14 @@ TEST(DotTextures, BuildPaintsTheKindsTileInItsColourAndReleaseFreesIt) {
     t.red = 250;
     t.green = 46;
     t.blue = 24;
-    dot_texture_build(&t);
+    glass_texture_build(&t);
     ASSERT_NE(t.dc, nullptr);
     ASSERT_NE(t.brush, nullptr);
     EXPECT_EQ(plat::gfx::dc_width(t.dc), 150);
     // The centre of the first dot's 3 x 3 box is painted opaque in the dot colour; a rebuild replaces the tile.
     int x = g_dot_positions_high[0][0] + 1, y = g_dot_positions_high[0][1] + 1;
     EXPECT_EQ(plat::gfx::dc_pixel(t.dc, x, y), 0xFFFA2E18u);
-    dot_texture_build(&t);
+    glass_texture_build(&t);
     dot_texture_release(&t);
     EXPECT_EQ(t.dc, nullptr);
     EXPECT_EQ(plat::gfx::live_object_count(), before);

@@ -60,12 +60,12 @@ protected:
         }
         g_du_terrain_layers_made[0] = 1;
         g_du_wxr_layers_made[0] = 1;
-        u.terrain_picture_generation[0] = 5;
-        u.terrain_picture_generation[1] = 4;
+        u.terrain_picture_stamp[0] = 5;
+        u.terrain_picture_stamp[1] = 4;
         u.terrain_layer_angle = 0;
         u.terrain_layer_dir = 0;
-        u.terrain_release = u.terrain_copying = u.terrain_busy = 0;
-        u.terrain_new_picture = 0;
+        u.terrain_release_request = u.terrain_copying = u.terrain_drawing = 0;
+        u.terrain_picture_ready = 0;
         u.terrain_sweep_done = 0;
         g = gfx::graphics_from_dc(g_du_mem_dc[0].dc);
     }
@@ -102,11 +102,11 @@ TEST_F(MapLayers, SweepRevealsTheNewerPictureOverTheOlder) {
 
 TEST_F(MapLayers, BaseIsTheOlderPictureAndShiftsOnePixelWithTheDirection) {
     u.terrain_layer_angle = -90;   // nothing swept: the base alone
-    u.terrain_picture_generation[0] = u.terrain_picture_generation[1] = 7;
+    u.terrain_picture_stamp[0] = u.terrain_picture_stamp[1] = 7;
     ASSERT_TRUE(du_compose_map_layer(g, 0, kMapLayerTerrain, kExpandedHalf, false));
     EXPECT_EQ(at(275, 345), kRed);   // equal generations: buffer 1
     EXPECT_EQ(at(0, 480), background());   // the foot of the figure is outside the band: background
-    u.terrain_picture_generation[1] = 8;
+    u.terrain_picture_stamp[1] = 8;
     ASSERT_TRUE(du_compose_map_layer(g, 0, kMapLayerTerrain, kExpandedHalf, false));
     EXPECT_EQ(at(275, 345), kGreen);
 
@@ -131,11 +131,11 @@ TEST_F(MapLayers, WeatherBaseLetsTheTerrainShowThroughItsBlack) {
 }
 
 TEST_F(MapLayers, NothingComposedWithoutBuffersOrWhileAReleaseIsAsked) {
-    u.terrain_release = 1;
+    u.terrain_release_request = 1;
     EXPECT_FALSE(du_compose_map_layer(g, 0, kMapLayerTerrain, kExpandedHalf, false));
     EXPECT_EQ(at(75, 345), kBlue);
     EXPECT_EQ(u.terrain_copying, 0);
-    u.terrain_release = 0;
+    u.terrain_release_request = 0;
     du_surface_release(&g_terrain_layer_dc[0][1]);
     EXPECT_FALSE(du_compose_map_layer(g, 0, kMapLayerTerrain, kExpandedHalf, false));
     EXPECT_FALSE(du_compose_map_layer(g, 4, kMapLayerTerrain, kExpandedHalf, false));
@@ -146,13 +146,13 @@ TEST_F(MapLayers, HandOverTakesThePairWithTheSweepOfTheMoment) {
     g_graphics_started = 1;
     u.terrain_sweep_angle = 33;
     u.terrain_sweep_dir = 1;
-    u.terrain_new_picture = 1;
-    u.terrain_busy = 1;   // the producer draws: nothing copied, the picture waits no longer
+    u.terrain_picture_ready = 1;
+    u.terrain_drawing = 1;   // the producer draws: nothing copied, the picture waits no longer
     du_hand_over_map_layer(0, kMapLayerTerrain, 0);
     EXPECT_EQ(gfx::dc_pixel(g_terrain_layer_dc[0][0].dc, 10, 10), kGreen);
-    EXPECT_EQ(u.terrain_new_picture, 0);
-    u.terrain_busy = 0;
-    u.terrain_new_picture = 1;
+    EXPECT_EQ(u.terrain_picture_ready, 0);
+    u.terrain_drawing = 0;
+    u.terrain_picture_ready = 1;
     du_hand_over_map_layer(0, kMapLayerTerrain, 0);
     EXPECT_EQ(gfx::dc_pixel(g_terrain_layer_dc[0][0].dc, 10, 10), 0xFFFFFF00u);
     EXPECT_EQ(gfx::dc_pixel(g_terrain_layer_dc[0][1].dc, 10, 10), 0xFFFFFF00u);
@@ -242,7 +242,7 @@ TEST_F(MapLayers, ReleaseAskedDuringCompositionWaitsForIt) {
         }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::atomic_ref<uint8_t>(u.terrain_release).store(1);
+    std::atomic_ref<uint8_t>(u.terrain_release_request).store(1);
     while (!du_release_map_layer_when_idle(0, kMapLayerTerrain)) std::this_thread::yield();
     released = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -250,7 +250,7 @@ TEST_F(MapLayers, ReleaseAskedDuringCompositionWaitsForIt) {
     renderer.join();
     EXPECT_EQ(composed_after_release.load(), 0);
     EXPECT_EQ(g_du_terrain_layers_made[0].load(), 0);
-    EXPECT_EQ(u.terrain_release, 0);
+    EXPECT_EQ(u.terrain_release_request, 0);
     EXPECT_EQ(g_terrain_layer_dc[0][0].dc, nullptr);
 }
 

@@ -117,7 +117,7 @@ TEST_F(DuSweeps, TerrainSweepWaitsForDataThenRunsBackAndForth) {
     EXPECT_EQ(g_terrain_resample[0], 1);
     EXPECT_EQ(g_terrain_grid[0][3][4].prev_elevation, 0.0);
     EXPECT_EQ(g_terrain_grid[0][3][4].position.lat, -200.0);
-    u.terrain_timer = 0;
+    u.terrain_popup_countdown = 0;
     update();
     EXPECT_EQ(g_terrain_sample_state[0], TerrainState::kRequested) << "sampling asked for";
     update(5);
@@ -206,7 +206,7 @@ TEST(DuSurfaces, AResizeReleasesThenRemakesAtTheNewSize) {
     g_du_height[0] = 262;
     du_mark_gdi_rebuild(&g_display_units[0]);
     EXPECT_EQ(g_du_gdi_state[0], DuSurfaceState::kReleaseRequested);
-    EXPECT_EQ(g_display_units[0].terrain_release, 1);
+    EXPECT_EQ(g_display_units[0].terrain_release_request, 1);
     render_display_unit(0);
     EXPECT_EQ(g_du_gdi_state[0], DuSurfaceState::kNone);
     for (int i = 0; i < 6; ++i) {

@@ -253,8 +253,8 @@ TEST_F(NdPicture, MapWithTerrain) {
         for (int y = 0; y < 525; y += 35)
             gfx::fill_rect(g_terrain_layer_dc[0][b].dc, 0, y, 700, 35, colour(15 + (y / 35 + 1 - b) % 5));
     DisplayUnit& u = g_display_units[0];
-    u.terrain_picture_generation[0] = 2;
-    u.terrain_picture_generation[1] = 1;
+    u.terrain_picture_stamp[0] = 2;
+    u.terrain_picture_stamp[1] = 1;
     u.terrain_layer_angle = 20;
     u.terrain_layer_dir = 0;
     g_adiru[0].altitude_valid = 1;

@@ -186,11 +186,11 @@ protected:
         for (int b = 0; b < 2; ++b)
             gfx::fill_rect(g_terrain_layer_dc[0][b].dc, 0, 0, 700, 525, b == 0 ? 0xFF00FF00u : 0xFFFF0000u);
         DisplayUnit& u = g_display_units[0];
-        u.terrain_picture_generation[0] = 1;
-        u.terrain_picture_generation[1] = 0;
+        u.terrain_picture_stamp[0] = 1;
+        u.terrain_picture_stamp[1] = 0;
         u.terrain_layer_angle = 0;
         u.terrain_layer_dir = 0;
-        u.terrain_release = 0;
+        u.terrain_release_request = 0;
         g_adiru[0].altitude_valid = 1;
         g_terrain_fail = 0;
         g_efis_terr[0] = 1;
@@ -241,11 +241,11 @@ TEST_F(NdLayers, NoLayerWhenCentredApproachPlanOrUnsettled) {
 TEST_F(NdLayers, HandOverAtTheEndTakesTheNewPair) {
     DisplayUnit& u = g_display_units[0];
     gfx::fill_rect(g_terrain_picture_dc[0][0].dc, 0, 0, 700, 525, 0xFF0000FFu);
-    u.terrain_new_picture = 1;
+    u.terrain_picture_ready = 1;
     u.terrain_sweep_done = 0;
     u.terrain_sweep_angle = 45;
     nd(5);
-    EXPECT_EQ(u.terrain_new_picture, 0);
+    EXPECT_EQ(u.terrain_picture_ready, 0);
     EXPECT_EQ(u.terrain_layer_angle, 45);
     EXPECT_EQ(gfx::dc_pixel(g_terrain_layer_dc[0][0].dc, 5, 5), 0xFF0000FFu);
 }

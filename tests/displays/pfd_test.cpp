@@ -119,8 +119,8 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     g_du_terrain_scratch_dc[1] = surface(0);
     for (int b = 0; b < 2; ++b) g_terrain_layer_dc[1][b] = surface(b == 0 ? kNew : kOld);
     g_du_terrain_layers_made[1] = 1;
-    u.terrain_picture_generation[0] = u.terrain_picture_generation[1] = 3;   // equal: buffer 1 is the base
-    u.terrain_release = u.terrain_new_picture = u.terrain_copying = 0;
+    u.terrain_picture_stamp[0] = u.terrain_picture_stamp[1] = 3;   // equal: buffer 1 is the base
+    u.terrain_release_request = u.terrain_picture_ready = u.terrain_copying = 0;
     u.terrain_layer_dir = 0;
     const LatLon position = g_position;
     const uint8_t terr = g_efis_terr[0], altitude_valid = g_adiru[0].altitude_valid;
@@ -143,16 +143,16 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
         gfx::fill_rect(g_du_mem_dc[1].dc, 0, 0, 700, 525, colour(0, 1));
         g_map_in_pfd[0] = c.map_mode;
         u.terrain_layer_angle = c.angle;
-        u.terrain_new_picture = 1;
+        u.terrain_picture_ready = 1;
         draw_pfd(wg, 1, 0, 0, 0, 1, 2);
         if (c.map_mode) {
             EXPECT_EQ(pixel(470, 440), c.inside) << c.angle;
             EXPECT_EQ(pixel(330, 470), colour(0, 1)) << "outside the half disc, above its diameter";
-            EXPECT_EQ(u.terrain_new_picture, 0);
+            EXPECT_EQ(u.terrain_picture_ready, 0);
         } else {
             // The heading scale's grey takes the place of the map.
             EXPECT_EQ(pixel(440, 420), colour(4, 1));
-            EXPECT_EQ(u.terrain_new_picture, 1) << "no layer flag changes without the map";
+            EXPECT_EQ(u.terrain_picture_ready, 1) << "no layer flag changes without the map";
         }
         EXPECT_EQ(u.terrain_copying, 0);
     }
