@@ -35,27 +35,43 @@ constexpr double kUnsampledGround = -1000.0;
 struct Corridor {
     GcEnd from;
     double track_true;
-    double cull_cos_lat;   // 0 where the flat-earth cull would mislead
+    double along_north, along_east;   // the track's unit direction on the flat earth
+    bool cull;                        // false where the flat earth would mislead
     double sin_left, sin_right;
 };
+
+// The flat earth errs by far less than this within the look-ahead's reach: it only culls, the sphere decides.
+constexpr double kCullMarginNm = 0.2;
 
 Corridor corridor_of(const LookaheadInputs& in) {
     Corridor c{};
     c.from = gc_end(&in.at);
     c.track_true = in.track_mag - in.magvar;
-    c.cull_cos_lat = std::fabs(in.at.lat) < 80.0 ? std::cos(deg_to_rad(in.at.lat)) : 0.0;
+    c.along_north = std::cos(deg_to_rad(c.track_true));
+    c.along_east = std::sin(deg_to_rad(c.track_true));
+    c.cull = std::fabs(in.at.lat) < 80.0;
     const double widened = kEdgeDegrees + 0.25 * std::fabs(in.bank);
     c.sin_left = std::sin(deg_to_rad(in.bank > 0.0 ? widened : kEdgeDegrees));
     c.sin_right = std::sin(deg_to_rad(in.bank <= 0.0 ? widened : kEdgeDegrees));
     return c;
 }
 
-// False when the target is behind, beyond reach, or far enough on the flat earth to skip the sphere.
-bool place(const Corridor& c, const LatLon& p, double* d, double* x) {
-    if (c.cull_cos_lat > 0.0) {
+double left_edge(const Corridor& c, double d) { return -(c.sin_left * d + kEdgeHalfWidthNm); }
+double right_edge(const Corridor& c, double d) { return c.sin_right * d + kEdgeHalfWidthNm; }
+
+// False when the target is behind or beyond reach; also when the flat earth puts it clearly so, or clearly
+// `beside` NM outside the corridor (a target's own width widens it), which spares most targets the sphere.
+bool place(const Corridor& c, const LatLon& p, double beside, double* d, double* x) {
+    if (c.cull) {
         const double north = (p.lat - c.from.p.lat) * 60.0;
-        const double east = std::remainder(p.lon - c.from.p.lon, 360.0) * 60.0 * c.cull_cos_lat;
-        if (north * north + east * east > (kReachNm + 1.0) * (kReachNm + 1.0)) return false;
+        const double east =
+            std::remainder(p.lon - c.from.p.lon, 360.0) * 60.0 * std::cos(deg_to_rad(0.5 * (p.lat + c.from.p.lat)));
+        const double along = north * c.along_north + east * c.along_east;
+        const double across = east * c.along_north - north * c.along_east;
+        const double flat = std::sqrt(north * north + east * east), far = flat + kCullMarginNm;
+        if (along < -kCullMarginNm || flat > kReachNm + kCullMarginNm) return false;
+        if (across < left_edge(c, far) - beside - kCullMarginNm || across > right_edge(c, far) + beside + kCullMarginNm)
+            return false;
     }
     const double course = gc_initial_course(c.from, &p, d);
     const double off = deg_to_rad(course - c.track_true);
@@ -64,14 +80,11 @@ bool place(const Corridor& c, const LatLon& p, double* d, double* x) {
     return true;
 }
 
-double left_edge(const Corridor& c, double d) { return -(c.sin_left * d + kEdgeHalfWidthNm); }
-double right_edge(const Corridor& c, double d) { return c.sin_right * d + kEdgeHalfWidthNm; }
-
 uint8_t cell_level(const LookaheadInputs& in, const Corridor& c, double floor, double k, const TerrainCell& cell) {
     const double e = cell.elevation;
     if (!latlon_valid(&cell.position) || !(e > 1.0) || std::fabs(e - in.ref_elevation) < 400.0) return 0;
     double d, x;
-    if (!place(c, cell.position, &d, &x)) return 0;
+    if (!place(c, cell.position, 0.0, &d, &x)) return 0;
     if (!(left_edge(c, d) < x && x < right_edge(c, d))) return 0;
     const double t = d / (in.ground_speed / 3600.0) / k;
     if (!(t < 60.0)) return 0;
@@ -149,7 +162,7 @@ int32_t egpws_obstacle_scan(const LookaheadInputs& in) {
         const double radius_nm = o.height2_ft / kFeetPerMetre / kMetresPerNm;
         double d, x;
         if (o.ground_elevation == kUnsampledGround || o.height1_ft <= 0 || o.height2_ft <= 0 || !(in.ground_speed > 0.0) ||
-            !place(c, o.position, &d, &x))
+            !place(c, o.position, radius_nm, &d, &x))
             continue;
         if (!(left_edge(c, d) < x + radius_nm && x - radius_nm < right_edge(c, d))) continue;
         const double t = d / (in.ground_speed / 3600.0);

@@ -107,6 +107,25 @@ TEST(EgpwsTerrainScan, BankWidensOnlyItsEdge) {
     }
 }
 
+// Far ahead and far aside: the reach of 8 NM and the widest corridors, at the edges of what the scan covers.
+TEST(EgpwsTerrainScan, ReachAndWideCorridors) {
+    struct Case {
+        double d, cross, bank, ground_speed;
+        int32_t level;
+    } cases[] = {
+        {7.9, 0.0, 0.0, 500.0, 1},   {8.05, 0.0, 0.0, 500.0, 0},  {7.9, -3.2, 60.0, 500.0, 1},
+        {7.9, -3.6, 60.0, 500.0, 0}, {7.9, 3.2, -60.0, 500.0, 1}, {3.5, -1.8, 60.0, 240.0, 1},
+        {0.9, 0.55, 0.0, 240.0, 2},  {0.9, 0.7, 0.0, 240.0, 0},
+    };
+    for (const Case& c : cases) {
+        LookaheadInputs in = level_flight(c.bank);
+        in.ground_speed = c.ground_speed;
+        cell().position = ahead(c.d, off_for(c.d, c.cross));
+        cell().elevation = 1600.0;
+        EXPECT_EQ(egpws_terrain_scan(in), c.level) << c.d << " NM, " << c.cross << " aside, bank " << c.bank;
+    }
+}
+
 TEST(EgpwsTerrainScan, WarningWinsAndARunningSamplersSideIsLeftAlone) {
     g_terrain_lookahead_grid[0][0][0].position = ahead(2.0, 0.0);   // caution
     g_terrain_lookahead_grid[0][0][0].elevation = 1600.0;
