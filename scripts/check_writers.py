@@ -95,6 +95,7 @@ WAITING = {
 # Records that two subsystems write, each in its own folder, with the reason.
 SHARED = {
     "g_display_units": "the seven display units: their own step draws them and keeps their sweeps, the displays' selection (systems) sets each half's format and page, the panels and the saved state set the brightness, the GPWS self-test raises the attention flag, the standby instrument's step blanks its own unit",
+    "g_obstacles": "the obstacle table: the navigation data's loader fills it, and the GPWS obstacle scanner keeps each obstacle's near flag and samples its ground elevation once from the terrain tiles",
     "g_doors": "the doors' open flags: the door step and the crew's toggles move them, and the simulator's mirror sets the four exits' flags back from the simulator every update, so that its own exit state wins",
     "g_cdu_page_group": "the page a CDU shows: its keys select it, and the FMC's route entries (HOLD, FIX INFO, SELECT DESIRED, the RTA) bring up the page they go on",
     "g_cdu_subpage": "the page's sheet a CDU shows: its keys turn it, and the FMC's entries and predictions and the flight phase bring up the sheet that now applies",
