@@ -1,9 +1,21 @@
 // Terrain on the generated Pacific Northwest tile: one elevation lookup with the tile in the file cache (aim
 // 2 us); the ND grid of 2,500 lookups and its classification (aim 10 ms); the look-ahead grid of 1,089 (aim
-// 5 ms); the classification of both sides' grids, every cell in view or with a position test per cell (aim 0.3 ms).
+// 5 ms); the classification of both sides' grids, every cell in view or with a position test per cell (aim 0.3 ms);
+// the GPWS step low toward Rainier with both look-ahead grids and 200 near obstacles scanned (aim 0.2 ms).
 #include <benchmark/benchmark.h>
 
+#include "autoflight/autoflight.h"
+#include "controls/warning_panel_records.h"
+#include "navdb/nav_tables.h"
 #include "sim/sim_mirror.h"
+#include "state/options.h"
+#include "surveillance/egpws_records.h"
+#include "surveillance/gpws_records.h"
+#include "systems/air_ground.h"
+#include "systems/electrical.h"
+#include "systems/flaps.h"
+#include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 #include "support/navdb_test_util.h"
 #include "surveillance/map_pictures.h"
 #include "surveillance/surveillance.h"
@@ -73,5 +85,57 @@ void BM_ClassifyCells(benchmark::State& state) {
 }
 // 0: the levels alone, every cell in view; 1: with a great-circle test per cell.
 BENCHMARK(BM_ClassifyCells)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// 8 NM west of the summit at 8,000 ft, 250 kt eastbound: the grids' cells ahead rise above the floor.
+void BM_GpwsUpdateWithGrids(benchmark::State& state) {
+    if (!open_demo_tile()) state.SkipWithError("no generated tile: build jexa_data");
+    const LatLon at = gc_destination(&kRainier, 270.0, 8.0);
+    g_sim_rate = 1.0;
+    for (uint8_t side = 0; side < 2; ++side) {
+        g_lookahead_centre[side] = at;
+        g_lookahead_requests[side] = TerrainSampleRequest{static_cast<uint8_t>(side * 2), side, 1, 0.0, nullptr};
+        g_terrain_sampler_running[side][1] = 1;
+        terrain_sampler_thread(&g_lookahead_requests[side]);
+    }
+    g_circuit_breakers[527] = 1;
+    g_bus_powered[0] = 1;
+    g_radio_altimeter_valid[0] = g_radio_altimeter_valid[1] = 1;
+    g_radio_altitude[0] = g_radio_altitude_prev[0] = 2000.0;
+    g_irs_state[0] = IrsState::kNavigating;
+    g_irs_nav[0] = 1;
+    g_fcc_available[0] = 1;
+    g_adiru[0].air_data_valid = g_adiru[0].ias_valid = g_adiru[0].altitude_valid = 1;
+    g_adiru[0].altitude = 8000.0;
+    g_adiru[0].ias = 250.0;
+    g_position = at;
+    g_irs_track = 90.0;
+    token_record(kTokGroundSpeed)->value.n = 250.0;
+    g_on_ground[0] = 0;
+    g_air_frames[0] = 5000;
+    g_flap_electronics_powered = 1;
+    g_options.GPWS_Sensitivity = 140;
+    g_gpws_startup_delay = 0;
+    g_gpws_inhibit[kInhibitTerr].lever = 2;
+    // 200 near obstacles within 8 NM among 20,000 the scan skips.
+    g_obstacle_count = 20000;
+    for (int32_t i = 0; i < g_obstacle_count; ++i) {
+        ObstacleRecord& o = g_obstacles[i];
+        const bool near = i % 100 == 0;
+        o.position = gc_destination(&at, 1.8 * i, near ? 0.5 + (i % 700) / 100.0 : 40.0);
+        o.ground_elevation = near ? 5000.0 : -1000.0;
+        o.height1_ft = 1000;
+        o.height2_ft = 500;
+        o.near = near;
+    }
+    for (auto _ : state) {
+        gpws_update();
+        g_obstacle_scan_active = 0;   // the scanner's share stays that of an update between scans
+        benchmark::DoNotOptimize(g_lookahead_terrain_level);
+    }
+    state.SetLabel("aim 0.2 ms");
+    if (g_lookahead_terrain_level == 0) state.SkipWithError("no terrain alert: the scan did not run");
+    dem_close_tiles();
+}
+BENCHMARK(BM_GpwsUpdateWithGrids)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -43,7 +43,7 @@ const CommandSpec kScenarioCommands[] = {
     {"weight", kCmdWeight, "n"},
     {"wind", kCmdWind, "nn"},
     {"isa", kCmdIsa, "n"},
-    {"elevation", kCmdElevation, "n"},
+    {"elevation", kCmdElevation, "D"},
     {"engines", kCmdEngines, "b"},
     {"fly", kCmdFly, "wo"},
     {"throttle", kCmdThrottle, "n"},
@@ -159,6 +159,9 @@ bool convert_args(const CommandSpec& entry, const std::vector<Word>& words, size
         case 'n':
         case 'o':
             ok = number_arg(word, &arg);
+            break;
+        case 'D':   // a number, or the word dem
+            ok = !word.quoted && (word.text == "dem" ? text_arg(word, &arg) : number_arg(word, &arg));
             break;
         case 'b':
             ok = !word.quoted && (word.text == "0" || word.text == "1");

@@ -50,7 +50,8 @@ enum ScenarioKind : int32_t {
     kCmdWeight,    // weight KG
     kCmdWind,      // wind DIR KT                 (the direction it blows from, true)
     kCmdIsa,       // isa DEV                     (kelvin off the standard temperature)
-    kCmdElevation, // elevation FT                (of the ground under the aircraft)
+    kCmdElevation, // elevation FT | dem          (of the ground under the aircraft; dem: from the terrain tiles,
+                   //   every frame)
     kCmdEngines,   // engines 1|0                 (running at once, or stopped)
     kCmdFly,       // fly bank DEG | pitch DEG | fd KIAS | off   (the host pilot; bank right wing down positive;
                    //   fd: rotates at KIAS, then follows the flight director's pitch bar)

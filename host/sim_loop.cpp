@@ -19,6 +19,7 @@
 #include "host/sim_aircraft.h"
 #include "host/sim_connect.h"
 #include "host/sim_state.h"
+#include "host/terrain_tiles.h"
 #include "host/traffic.h"
 #include "host/weather.h"
 #include "platform/audio.h"
@@ -34,6 +35,8 @@ constexpr int64_t kProgressEvery = 1000;
 constexpr uint32_t kFrameWorkTimeoutMs = 30000;   // the module's threads owe a frame at most this much real time
 
 volatile std::sig_atomic_t g_stop = 0;
+// While open, the ground under the aircraft follows the terrain tiles every frame.
+TerrainTiles g_ground_tiles;
 bool g_frames_stalled = false;
 
 // The levers as a joystick's throttle axes move them: one axis event per engine, which the simulator and the
@@ -348,7 +351,13 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
         aircraft().set_isa(a[0].number);
         break;
     case kCmdElevation:
-        aircraft().set_elevation(a[0].number);
+        if (a[0].is_text) {
+            g_ground_tiles.open(terrain_tile_folder(plat::documents_folder()));
+            aircraft().set_elevation(g_ground_tiles.elevation_ft(aircraft().state().lat_deg, aircraft().state().lon_deg));
+        } else {
+            g_ground_tiles.close();
+            aircraft().set_elevation(a[0].number);
+        }
         break;
     case kCmdEngines:
         aircraft().set_engines(a[0].number != 0.0);
@@ -425,6 +434,8 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
     while (frame < settings.frames && !g_stop) {
         g_sim.frame = ++frame;
         apply_due(scenario, &next, frame);
+        if (g_ground_tiles.is_open())
+            aircraft().set_elevation(g_ground_tiles.elevation_ft(aircraft().state().lat_deg, aircraft().state().lon_deg));
         flight_model_step();
         traffic_step(frame_ms(frame) / 1000.0);
         weather_frame(aircraft().state().lat_deg, aircraft().state().lon_deg);
@@ -458,6 +469,7 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
     }
     module_service(plat::kServiceDisconnect);
     log_new_reports();
+    g_ground_tiles.close();
     return frame;
 }
 

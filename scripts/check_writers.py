@@ -46,7 +46,6 @@ WAITING = {
     "g_descent_floor_alt": "no writer is given: read as its default",
     "g_efb_cockpit_mode": "written by the electronic flight bag, not built yet",
     "g_efb_panel_lighting": "written by the electronic flight bag, not built yet",
-    "g_egpws_level": "written by the warnings and surveillance logic, not built yet",
     "g_engine_fire_handle_unlocked": "written by the virtual cockpit and exterior animation, not built yet",
     "g_engine_full_forward_lever": "no writer is given: the thrust step keeps it without saying how it is found",
     "g_engine_idle_lever": "no writer is given: the thrust step keeps it without saying how it is found",
@@ -56,7 +55,6 @@ WAITING = {
     "g_flight_control_source_flags": "no writer is given: the flight-control step names no condition for its two source flags",
     "g_go_around_alert": "written by the warnings and surveillance logic, not built yet",
     "g_gps_installed": "no writer is given: read as its default (fitted)",
-    "g_gpws_obstacle_alert": "written by the terrain and obstacle look-ahead, not built yet",
     "g_heading_law_position_sign": "no writer is given: read as its default",
     "g_held_trim": "no writer is given: the flight-control step names no value for it",
     "g_hgs_test_state": "written by the head-up guidance computer, not built yet",
@@ -97,6 +95,7 @@ WAITING = {
 # Records that two subsystems write, each in its own folder, with the reason.
 SHARED = {
     "g_display_units": "the seven display units: their own step draws them and keeps their sweeps, the displays' selection (systems) sets each half's format and page, the panels and the saved state set the brightness, the GPWS self-test raises the attention flag, the standby instrument's step blanks its own unit",
+    "g_obstacles": "the obstacle table: the navigation data's loader fills it, and the GPWS obstacle scanner keeps each obstacle's near flag and samples its ground elevation once from the terrain tiles",
     "g_doors": "the doors' open flags: the door step and the crew's toggles move them, and the simulator's mirror sets the four exits' flags back from the simulator every update, so that its own exit state wins",
     "g_cdu_page_group": "the page a CDU shows: its keys select it, and the FMC's route entries (HOLD, FIX INFO, SELECT DESIRED, the RTA) bring up the page they go on",
     "g_cdu_subpage": "the page's sheet a CDU shows: its keys turn it, and the FMC's entries and predictions and the flight phase bring up the sheet that now applies",

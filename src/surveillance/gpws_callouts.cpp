@@ -17,6 +17,7 @@
 #include "sound/sound_table.h"
 #include "state/options.h"
 #include "surveillance/airport_map.h"
+#include "surveillance/egpws_lookahead.h"
 #include "surveillance/gpws_modes.h"
 #include "surveillance/gpws_records.h"
 #include "systems/air_ground.h"
@@ -108,6 +109,7 @@ void test_button(bool on_ground) {
     else if (!test_running())
         ++g_gpws_test_hold_frames;
     if (!gpws_test_release_step() || test_running()) return;
+    egpws_terrain_popup();
     if (on_ground && !g_gpws_fault) {
         g_gpws_test_long_timer = kGpwsTestUpdates;
         g_gpws_test_state = kGpwsTestFirst;
@@ -263,6 +265,7 @@ void gpws_lights_step(bool airspeed_valid, double airspeed) {
     gpws_inop_lights_timers_step();
     const PushButton& inop_press = g_warning_lights[kLightGpwsInop];
     const bool held_test = g_gpws_test_button && on_ground && !g_gpws_fault && g_gpws_test_hold < kHoldLights;
+    if (held_test) egpws_terrain_popup();
     const bool in_test = (g_gpws_test_state == 1 && g_gpws_test_cursor > kCursorInopFrom) || g_gpws_test_state >= 2;
     const bool failed = g_gpws_inop || !irs_navigating() || !g_efis_panel_ok[0] || !g_efis_panel_ok[1] ||
                         !g_radio_altimeter_valid[0] || !g_radio_altimeter_valid[1] || g_fmc_failed[0] ||

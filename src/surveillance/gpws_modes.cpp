@@ -16,6 +16,8 @@
 #include "sound/sound_table.h"
 #include "state/options.h"
 #include "surveillance/alert_table.h"
+#include "surveillance/egpws_lookahead.h"
+#include "surveillance/egpws_records.h"
 #include "surveillance/gpws_callouts.h"
 #include "surveillance/speed_limits.h"
 #include "surveillance/tcas_traffic.h"
@@ -162,6 +164,7 @@ void reset_alerts() {
     g_gpws_pitch_latch = 0;
     g_gpws_alert_code = kGpwsNone;
     g_gpws_candidate = kGpwsNone;
+    egpws_lookahead_reset();
 }
 
 void bank_display_flag(const Inputs& in) {
@@ -374,6 +377,17 @@ void evaluate(const Inputs& in) {
     if (on && irs_navigating() && computer_ok && ra > 50.0 && ra < 1500.0 &&
         (g_vertical_wind_fpm < -(g_headwind_rate + 2.0) * 750.0 || g_vertical_wind_fpm > 1500.0 - g_headwind_rate * 750.0))
         cand = kGpwsWindshear;
+
+    if (in.airborne && g_gpws_inhibit[kInhibitTerr].lever == 2) {
+        const int32_t terrain = g_lookahead_terrain_level, obstacle = g_lookahead_obstacle_level;
+        if (terrain == 2 || obstacle == 2) {
+            lower_to(cand, kGpwsLookaheadWarning);
+            g_gpws_obstacle_alert = terrain != 2;
+        } else if (terrain == 1 || obstacle == 1) {
+            lower_to(cand, kGpwsLookaheadCaution);
+            g_gpws_obstacle_alert = terrain != 1;
+        }
+    }
 }
 
 void dispatch(const Inputs& in) {
@@ -423,9 +437,11 @@ void gpws_modes_step() {
     gpws_test_cursor_and_v1(!in.airborne);
     g_gpws_sensitivity = std::max(0.9, g_options.GPWS_Sensitivity / 100.0);
     takeoff_and_goaround(in);
+    egpws_grid_recenter();
 
     if (!g_gpws_inop && g_gpws_startup_delay < 1) {
         bank_display_flag(in);
+        egpws_lookahead_step(in.airborne, in.air_frames, in.vs, in.bank);
         if (running()) {
             if (irs_navigating()) {
                 mode3_reference(in);
@@ -442,6 +458,8 @@ void gpws_modes_step() {
     }
     if (running()) {
         confirm();
+        const int32_t code = g_gpws_alert_code;
+        g_egpws_level = code == kGpwsLookaheadWarning || code == kGpwsLookaheadCaution ? code : 0;
         g_gpws_prev_bank = std::fabs(in.bank);
         g_gpws_prev_vs = in.vs;
     }

@@ -12,3 +12,4 @@
 #include "host/options.cpp"
 #include "host/traffic.cpp"
 #include "host/sound_log.cpp"
+#include "host/terrain_tiles.cpp"
