@@ -266,3 +266,37 @@ TEST(HudAltitude, TextsAndFlags) {
 }
 
 }  // namespace hud_altitude_test
+
+namespace hud_scales_test {
+
+// Records filled with values no computation gives (no numbers, infinities, the largest floats, the most
+// negative integers) still draw only finite figures, and every part returns.
+TEST(HudScales, HostileRecordsDrawOnlyFinitePoints) {
+    const uint32_t words[] = {0x7F800000u, 0xFF800000u, 0x7FC00000u, 0x7F7F7F7Fu, 0xFF7FFFFFu, 0x80000001u};
+    for (uint32_t word : words) {
+        for (int32_t mode : {0, 1, 2}) {
+            uint32_t* p = reinterpret_cast<uint32_t*>(&g_hgs);
+            for (size_t i = 0; i < sizeof g_hgs / 4; ++i) p[i] = word;
+            g_hgs.mode = mode;
+            g_hgs_vs_shown = g_hgs_trend_shown = g_hgs_mach_shown = g_hgs_wind_shown = 1;
+            gfx::Dc dc = gfx::create_surface_dc(1000, 750);
+            gfx::dc_start_recording(dc);
+            gfx::Graphics g = gfx::graphics_from_dc(dc);
+            hud_design_transform(g, 1000, 750);
+            draw_hud_bearings(g, 1000, 750);
+            draw_hud_speed(g);
+            draw_hud_altitude(g);
+            size_t drawn = 0;
+            for (const gfx::DrawRecord& x : gfx::dc_take_records(dc)) {
+                drawn += x.ok;
+                for (const gfx::PointF& q : x.points)
+                    ASSERT_TRUE(std::isfinite(q.x) && std::isfinite(q.y)) << x.op << " " << x.text << " word " << word;
+            }
+            EXPECT_GT(drawn, 0u);
+            gfx::graphics_delete(g);
+            gfx::delete_dc(dc);
+        }
+    }
+}
+
+}  // namespace hud_scales_test
