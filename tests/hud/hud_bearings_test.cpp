@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/draw/hud_attitude.h"
 #include "hud/draw/hud_frame.h"
 #include "hud/draw/hud_parts.h"
 #include "hud/hgs_data.h"
@@ -56,9 +57,9 @@ bool has_line(const std::vector<gfx::DrawRecord>& r, gfx::PointF p, gfx::PointF 
     return false;
 }
 
-// A point of the arc's frame at radius r and angle deg on the screen.
-gfx::PointF on_arc(double r, double deg) {
-    return {float(400.0 + r * std::sin(deg * kRad)), float(548.0 - r * std::cos(deg * kRad))};
+// A point of the arc's frame at radius r and angle deg on the screen, the arc moved down by ext.
+gfx::PointF on_arc(double r, double deg, double ext = 0.0) {
+    return {float(400.0 + r * std::sin(deg * kRad)), float(548.0 + ext - r * std::cos(deg * kRad))};
 }
 
 void compass_valid() {
@@ -76,20 +77,24 @@ TEST(HudBearings, CardLabelsTurnWithTheHeading) {
         float heading;
         std::vector<std::string> labels;
         double first_angle;   // the first label's card angle
+        double ext, moved;    // the attitude window's extension, and how far the arc goes down for it
     } cases[] = {
-        {5.0f, {"24", "W", "30", "33", "N", "3", "6", "E", "12"}, -120.0},
-        {359.9f, {"24", "W", "30", "33", "N", "3", "6", "E"}, 240.0},
-        {725.0f, {"24", "W", "30", "33", "N", "3", "6", "E", "12"}, -120.0},   // the same as 5
+        {5.0f, {"24", "W", "30", "33", "N", "3", "6", "E", "12"}, -120.0, 0.0, 0.0},
+        {359.9f, {"24", "W", "30", "33", "N", "3", "6", "E"}, 240.0, 0.0, 0.0},
+        {725.0f, {"24", "W", "30", "33", "N", "3", "6", "E", "12"}, -120.0, 0.0, 0.0},   // the same as 5
+        {5.0f, {"24", "W", "30", "33", "N", "3", "6", "E", "12"}, -120.0, 110.0, 110.0},
+        {5.0f, {"24", "W", "30", "33", "N", "3", "6", "E", "12"}, -120.0, NAN, 0.0},
     };
     for (const Case& c : cases) {
         compass_valid();
         g_hgs.heading_b_deg = c.heading;
+        g_hud_clip_extension = c.ext;
         const auto r = draw();
         const auto t = texts(r);
         ASSERT_EQ(t.size(), c.labels.size()) << c.heading;
         for (size_t i = 0; i < t.size(); ++i) {
             EXPECT_EQ(t[i]->text, c.labels[i]) << c.heading;
-            const gfx::PointF at = on_arc(70.0, c.first_angle + 30.0 * i - c.heading);
+            const gfx::PointF at = on_arc(70.0, c.first_angle + 30.0 * i - c.heading, c.moved);
             EXPECT_NEAR(t[i]->points[0].x, at.x, 0.01) << c.heading << " " << c.labels[i];
             EXPECT_NEAR(t[i]->points[0].y, at.y, 0.01) << c.heading << " " << c.labels[i];
             EXPECT_FLOAT_EQ(t[i]->font_size, 14.0f);
@@ -100,7 +105,7 @@ TEST(HudBearings, CardLabelsTurnWithTheHeading) {
         for (const gfx::DrawRecord& x : r)
             if (x.op == "clip_path") {
                 ++clips;
-                for (const gfx::PointF& p : x.points) EXPECT_LE(p.y, 548.0f + 25.9f + 0.01f);
+                for (const gfx::PointF& p : x.points) EXPECT_LE(p.y, 548.0f + c.moved + 25.9f + 0.01f);
             }
         EXPECT_EQ(clips, 1);
         EXPECT_EQ(r.back().op, "reset_clip");

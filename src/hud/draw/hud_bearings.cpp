@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 
 #include "base/numeric.h"
+#include "hud/draw/hud_attitude.h"
 #include "hud/draw/hud_frame.h"
 #include "hud/draw/hud_parts.h"
 #include "hud/draw/hud_shapes.h"
@@ -13,8 +15,14 @@ namespace gfx = plat::gfx;
 namespace {
 
 constexpr double kDegToRad = 3.141592653589793 / 180.0;
-// The arc's centre: the aircraft symbol at the bottom of the display.
+// The arc's centre: the aircraft symbol at the bottom of the display, moved down as far as the attitude
+// window reaches down this frame.
 constexpr float kArcX = 400.0f, kArcY = 548.0f;
+
+float arc_y() {
+    const double ext = g_hud_clip_extension;
+    return kArcY + (std::isfinite(ext) ? float(std::clamp(ext, 0.0, 110.0)) : 0.0f);
+}
 
 // A heading in degrees from 0 to below 360; a value that is no number stays one.
 double wrap360(double deg) {
@@ -27,7 +35,7 @@ double wrap360(double deg) {
 bool arc_frame(gfx::Graphics g, int32_t w, int32_t h, double deg) {
     gfx::reset_transform(g);
     gfx::scale_transform(g, float(w) / kHudDesignWidth, float(h) / kHudDesignHeight);
-    gfx::translate_transform(g, kArcX, kArcY);
+    gfx::translate_transform(g, kArcX, arc_y());
     if (!std::isfinite(deg)) return false;
     const float turn = float(wrap360(deg));
     if (turn != 0.0f) gfx::rotate_transform(g, turn);

@@ -3,15 +3,11 @@
 namespace gfx = plat::gfx;
 
 void hud_polygon(gfx::Graphics g, gfx::Pen pen, std::initializer_list<gfx::PointF> points) {
-    gfx::draw_polygon(g, pen, points.begin(), int32_t(points.size()));
+    hud_polygon(g, pen, points.begin(), int32_t(points.size()));
 }
 
 void hud_polyline(gfx::Graphics g, gfx::Pen pen, std::initializer_list<gfx::PointF> points) {
-    gfx::draw_lines(g, pen, points.begin(), int32_t(points.size()));
-}
-
-void hud_polygon(gfx::Graphics g, gfx::Pen pen, const gfx::PointF* points, int32_t count) {
-    gfx::draw_polygon(g, pen, points, count);
+    hud_polyline(g, pen, points.begin(), int32_t(points.size()));
 }
 
 gfx::Path hud_polygon_path(const gfx::PointF* points, int32_t count) {

@@ -1,12 +1,13 @@
-// Outlines written as lists of design points, and the clip shapes the scales and the compass arc cut with.
+// Outlines written as lists of design points, drawn through the attitude display's finite-figure calls, and
+// the clip shapes the scales and the compass arc cut with.
 #pragma once
 #include <cstdint>
 #include <initializer_list>
 
+#include "hud/draw/hud_attitude.h"
 #include "platform/gfx.h"
 
 void hud_polygon(plat::gfx::Graphics g, plat::gfx::Pen pen, std::initializer_list<plat::gfx::PointF> points);
-void hud_polygon(plat::gfx::Graphics g, plat::gfx::Pen pen, const plat::gfx::PointF* points, int32_t count);
 void hud_polyline(plat::gfx::Graphics g, plat::gfx::Pen pen, std::initializer_list<plat::gfx::PointF> points);
 // A closed figure of the points, for a clip or a region.
 plat::gfx::Path hud_polygon_path(const plat::gfx::PointF* points, int32_t count);
