@@ -46,8 +46,8 @@ AltitudeInputs inputs() {
 void rollout_scale(gfx::Graphics g, HudTools& t, double stop_ft) {
     gfx::draw_rectangle(g, t.pen, 660, 166, 90, 264);
     for (int i = 0; i <= 6; ++i) {
-        gfx::draw_line(g, t.pen, 660.0f + 15.0f * i, 166, 670.0f + 15.0f * i, 150);
-        gfx::draw_line(g, t.pen, 660, 199.0f + 33.0f * i, 700, 199.0f + 33.0f * i);
+        hud_line(g, t.pen, 660.0f + 15.0f * i, 166, 670.0f + 15.0f * i, 150);
+        hud_line(g, t.pen, 660, 199.0f + 33.0f * i, 700, 199.0f + 33.0f * i);
     }
     // Beyond the scale's end the pointer parks at the top and flashes.
     if ((stop_ft >= 0.0 && stop_ft <= 8000.0) || (stop_ft > 8000.0 && flashing())) {
@@ -64,15 +64,15 @@ void ticks(gfx::Graphics g, HudTools& t, double alt) {
         if (std::fmod(v, 500.0) == 0.0)
             gfx::draw_rectangle(g, t.pen, 657, y - 2, 14, 4);
         else
-            gfx::draw_line(g, t.pen, 660, y, 671, y);
+            hud_line(g, t.pen, 660, y, 671, y);
         if (std::fmod(v, 200.0) != 0.0) continue;
         const double thousands = std::trunc(v / 1000.0);
         if (thousands != 0.0)
             hud_draw_textf(g, t.brush, t.font(22), HudAnchor::RightMiddle, 714, y, "%.0f", thousands);
         const int32_t rest = int32_t(v - 1000.0 * thousands);
         if (rest == 0) {
-            gfx::draw_line(g, t.pen, 670, y - 12, 740, y - 12);
-            gfx::draw_line(g, t.pen, 670, y + 11, 740, y + 11);
+            hud_line(g, t.pen, 670, y - 12, 740, y - 12);
+            hud_line(g, t.pen, 670, y + 11, 740, y + 11);
         }
         const float x = rest < 0 && thousands == 0.0 ? 699.0f : 708.0f;
         hud_draw_textf(g, t.brush, t.font(14), HudAnchor::LeftMiddle, x, y + 3, "%.3d", rest);
@@ -90,10 +90,10 @@ void bugs(gfx::Graphics g, HudTools& t, const AltitudeInputs& in) {
         // 33 units per 1000 ft/min, up for a climb.
         const float y2 = float(kCentreY + std::clamp(-in.vs * 0.033, -132.0, 132.0));
         const float y1 = in.vs >= 0.0 ? y2 + 6.0f : y2 - 6.0f;
-        gfx::draw_line(g, t.pen, 673, 298, 673, y1);
-        gfx::draw_line(g, t.pen, 670, y1, 676, y1);
-        gfx::draw_line(g, t.pen, 670, y1, 673, y2);
-        gfx::draw_line(g, t.pen, 676, y1, 673, y2);
+        hud_line(g, t.pen, 673, 298, 673, y1);
+        hud_line(g, t.pen, 670, y1, 676, y1);
+        hud_line(g, t.pen, 670, y1, 673, y2);
+        hud_line(g, t.pen, 676, y1, 673, y2);
     }
     if (d.baro_minimums_ft > kMinimumsNone) {
         const float m = float(std::clamp((in.alt - d.baro_minimums_ft) * kPerFoot, -150.0, 150.0));
@@ -103,8 +103,8 @@ void bugs(gfx::Graphics g, HudTools& t, const AltitudeInputs& in) {
 }
 
 void hatched_box(gfx::Graphics g, gfx::Pen pen, float y, float right) {
-    gfx::draw_line(g, pen, 685, y - 8, right, y + 8);
-    gfx::draw_line(g, pen, 685, y + 8, right, y - 8);
+    hud_line(g, pen, 685, y - 8, right, y + 8);
+    hud_line(g, pen, 685, y + 8, right, y - 8);
     gfx::draw_rectangle(g, pen, 685, y - 8, 10, 16);
 }
 

@@ -51,7 +51,7 @@ void card(gfx::Graphics g, int32_t w, int32_t h, HudTools& t, double heading) {
     for (int i = -12; i <= 12; ++i) {
         const double a = b + 10.0 * i;
         const gfx::PointF p0 = polar(78.0, a), p1 = polar(90.0, a);
-        gfx::draw_line(g, t.pen, p0.x, p0.y, p1.x, p1.y);
+        hud_line(g, t.pen, p0.x, p0.y, p1.x, p1.y);
         if (std::fmod(a, 30.0) != 0.0) continue;
         int32_t n = int32_t(a / 10.0);
         if (n < 0) n += 36;
@@ -72,7 +72,7 @@ void card(gfx::Graphics g, int32_t w, int32_t h, HudTools& t, double heading) {
 void course_pointer(gfx::Graphics g, HudTools& t) {
     const HgsData& d = g_hgs;
     hud_polygon(g, t.pen, {{0, -77}, {5, -63}, {-5, -63}});
-    gfx::draw_line(g, t.pen, 0, -63, 0, -50);
+    hud_line(g, t.pen, 0, -63, 0, -50);
     hud_polygon(g, t.pen, {{0, 55}, {5, 70}, {-5, 70}});
     for (float x : {-50.0f, -25.0f, 25.0f, 50.0f}) gfx::draw_ellipse(g, t.pen, x - 3.0f, -3.0f, 6.0f, 6.0f);
     if (d.bearing1_source == 0 && d.to_from != 0) {
@@ -85,25 +85,25 @@ void course_pointer(gfx::Graphics g, HudTools& t) {
     const bool blink_dark = g_loc_excess[0] && saturate_to_i64(g_tok_tick18.value.n) % 10 <= 4;
     if (d.loc_dev >= -127.0f && !blink_dark) {
         const float x = d.loc_dev / 127.0f * 60.0f;
-        gfx::draw_line(g, t.pen, x, -50, x, 55);
+        hud_line(g, t.pen, x, -50, x, 55);
     }
-    gfx::draw_line(g, t.pen, 0, 45, 0, 77);
+    hud_line(g, t.pen, 0, 45, 0, 77);
 }
 
 void pointer_1(gfx::Graphics g, gfx::Pen pen) {
-    gfx::draw_line(g, pen, -5, -85, 0, -90);
-    gfx::draw_line(g, pen, 5, -85, 0, -90);
-    gfx::draw_line(g, pen, 0, -90, 0, -66);
-    gfx::draw_line(g, pen, -5, -66, 5, -66);
-    gfx::draw_line(g, pen, -5, 96, 0, 90);
-    gfx::draw_line(g, pen, 5, 96, 0, 90);
-    gfx::draw_line(g, pen, 0, 96, 0, 66);
+    hud_line(g, pen, -5, -85, 0, -90);
+    hud_line(g, pen, 5, -85, 0, -90);
+    hud_line(g, pen, 0, -90, 0, -66);
+    hud_line(g, pen, -5, -66, 5, -66);
+    hud_line(g, pen, -5, 96, 0, 90);
+    hud_line(g, pen, 5, 96, 0, 90);
+    hud_line(g, pen, 0, 96, 0, 66);
 }
 
 void pointer_2(gfx::Graphics g, gfx::Pen pen) {
     hud_polyline(g, pen, {{0, -90}, {4, -86}, {4, -70}, {8, -70}, {8, -66}, {-8, -66}, {-8, -70}, {-4, -70},
                           {-4, -86}, {0, -90}});
-    gfx::draw_line(g, pen, 0, -90, 0, -82);
+    hud_line(g, pen, 0, -90, 0, -82);
     hud_polyline(g, pen, {{-4, 91}, {-4, 78}, {0, 74}, {4, 78}, {4, 91}});
     hud_polyline(g, pen, {{0, 87}, {8, 95}, {8, 99}, {0, 91}, {-8, 99}, {-8, 95}, {0, 87}});
 }
@@ -118,13 +118,13 @@ double pointer_angle(int32_t source, float vor, float adf, float heading_a) {
 void compass_arc(gfx::Graphics g, int32_t w, int32_t h, HudTools& t, double heading) {
     const HgsData& d = g_hgs;
     arc_frame(g, w, h, 0.0);
-    gfx::draw_line(g, t.pen, -17, 0, 17, 0);
-    gfx::draw_line(g, t.pen, -4, 22, 4, 22);
-    gfx::draw_line(g, t.pen, 0, -3, 0, 25);
-    gfx::draw_line(g, t.pen, -100, 0, -93, 0);
-    gfx::draw_line(g, t.pen, 100, 0, 93, 0);
+    hud_line(g, t.pen, -17, 0, 17, 0);
+    hud_line(g, t.pen, -4, 22, 4, 22);
+    hud_line(g, t.pen, 0, -3, 0, 25);
+    hud_line(g, t.pen, -100, 0, -93, 0);
+    hud_line(g, t.pen, 100, 0, 93, 0);
     hud_polygon(g, t.pen, {{0, -91}, {5, -99}, {5, -102}, {-5, -102}, {-5, -99}});
-    gfx::draw_line(g, t.pen, -5, -98, 5, -98);
+    hud_line(g, t.pen, -5, -98, 5, -98);
 
     // Only the circle's part above its chord at y 25.9 shows the card.
     gfx::Path upper = gfx::path_create();
@@ -160,17 +160,17 @@ void legends(gfx::Graphics g, HudTools& t) {
     if (d.bearing1_source == 0 || d.bearing1_source == 2)
         hud_draw_text(g, t.brush, d.bearing1_source == 0 ? "VOR1" : "ADF1", middle, HudAnchor::LeftMiddle, 245, 536);
     if (d.bearing1_source != 1) {
-        gfx::draw_line(g, t.pen, 217, 536, 241, 536);
-        gfx::draw_line(g, t.pen, 217, 536, 222, 531);
-        gfx::draw_line(g, t.pen, 217, 536, 222, 541);
-        gfx::draw_line(g, t.pen, 241, 531, 241, 541);
+        hud_line(g, t.pen, 217, 536, 241, 536);
+        hud_line(g, t.pen, 217, 536, 222, 531);
+        hud_line(g, t.pen, 217, 536, 222, 541);
+        hud_line(g, t.pen, 241, 531, 241, 541);
     }
     if (d.bearing2_source == 0 || d.bearing2_source == 2)
         hud_draw_text(g, t.brush, d.bearing2_source == 0 ? "VOR2" : "ADF2", middle, HudAnchor::LeftMiddle, 245, 556);
     if (d.bearing2_source != 1) {
         hud_polyline(g, t.pen, {{217, 556}, {221, 552}, {237, 552}, {237, 548}, {241, 548}, {241, 564}, {237, 564},
                                 {237, 560}, {221, 560}, {217, 556}});
-        gfx::draw_line(g, t.pen, 217, 556, 225, 556);
+        hud_line(g, t.pen, 217, 556, 225, 556);
     }
 }
 

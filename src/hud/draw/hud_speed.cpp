@@ -33,10 +33,10 @@ double first_stripe(double y, bool upward) {
 }
 
 void stripe(gfx::Graphics g, gfx::Pen pen, float y, float dir) {
-    gfx::draw_line(g, pen, 123, y, 131, y);
-    gfx::draw_line(g, pen, 123, y + 4 * dir, 131, y + 4 * dir);
-    gfx::draw_line(g, pen, 123, y + 8 * dir, 131, y + 8 * dir);
-    gfx::draw_line(g, pen, 127, y, 127, y + 8 * dir);
+    hud_line(g, pen, 123, y, 131, y);
+    hud_line(g, pen, 123, y + 4 * dir, 131, y + 4 * dir);
+    hud_line(g, pen, 123, y + 8 * dir, 131, y + 8 * dir);
+    hud_line(g, pen, 127, y, 127, y + 8 * dir);
 }
 
 void limits(gfx::Graphics g, HudTools& t, const SpeedScale& s) {
@@ -44,23 +44,23 @@ void limits(gfx::Graphics g, HudTools& t, const SpeedScale& s) {
     double y1 = kTop, y3 = kBottom;
     if (d.mode == 0 && d.vmax_kt > 0.0f && std::isfinite(d.vmax_kt)) {
         y1 = s.y(d.vmax_kt);
-        gfx::draw_line(g, t.pen, 131, float(y1), 131, float(kTop));
+        hud_line(g, t.pen, 131, float(y1), 131, float(kTop));
         for (double y = first_stripe(y1, true); y > kTop; y -= 20.0) stripe(g, t.pen, float(y), -1.0f);
     }
     if (d.mode == 0 && d.vmax_manoeuvre_kt > 0.0f) {
         const float y2 = float(s.y(d.vmax_manoeuvre_kt));
-        gfx::draw_line(g, t.pen, 123, y2, 129, y2);
-        gfx::draw_line(g, t.pen, 129, float(y1), 129, y2);
+        hud_line(g, t.pen, 123, y2, 129, y2);
+        hud_line(g, t.pen, 129, float(y1), 129, y2);
     }
     if (d.mode == 0 && d.stick_shaker_kt > 0.0f && std::isfinite(d.stick_shaker_kt)) {
         y3 = s.y(d.stick_shaker_kt);
-        gfx::draw_line(g, t.pen, 131, float(y3), 131, float(kBottom));
+        hud_line(g, t.pen, 131, float(y3), 131, float(kBottom));
         for (double y = first_stripe(y3, false); y < kBottom; y += 20.0) stripe(g, t.pen, float(y), 1.0f);
     }
     if (d.min_manoeuvre_kt > 0.0f) {
         const float y4 = float(s.y(d.min_manoeuvre_kt));
-        gfx::draw_line(g, t.pen, 123, y4, 129, y4);
-        gfx::draw_line(g, t.pen, 129, float(y3), 129, y4);
+        hud_line(g, t.pen, 123, y4, 129, y4);
+        hud_line(g, t.pen, 129, float(y3), 129, y4);
     }
 }
 
@@ -77,10 +77,10 @@ void trend(gfx::Graphics g, HudTools& t, const SpeedScale& s, double ias) {
     const bool rising = d.accel_ftps2 > 0.0f && ias < ahead, falling = d.accel_ftps2 < 0.0f && ias > ahead;
     if (!rising && !falling) return;
     const float tip = float(s.y(ahead)), e = rising ? tip + 6.0f : tip - 6.0f;
-    gfx::draw_line(g, t.pen, 112, 298, 112, e);
-    gfx::draw_line(g, t.pen, 109, e, 115, e);
-    gfx::draw_line(g, t.pen, 109, e, 112, tip);
-    gfx::draw_line(g, t.pen, 115, e, 112, tip);
+    hud_line(g, t.pen, 112, 298, 112, e);
+    hud_line(g, t.pen, 109, e, 115, e);
+    hud_line(g, t.pen, 109, e, 112, tip);
+    hud_line(g, t.pen, 115, e, 112, tip);
 }
 
 void marker(gfx::Graphics g, gfx::Pen pen, double y) {
@@ -106,7 +106,7 @@ void tape(gfx::Graphics g, HudTools& t, const SpeedScale& s, double ias) {
         const double v = top - 10.0 * k;
         const float y = float(top_y + 22.0 * k);
         if (v < 30.0 || v > 450.0) continue;
-        gfx::draw_line(g, t.pen, 112, y, 123, y);
+        hud_line(g, t.pen, 112, y, 123, y);
         if (std::fmod(v, 20.0) == 0.0)
             hud_draw_textf(g, t.brush, t.font(14), HudAnchor::RightMiddle, 103, y, "%.0f", v);
     }
@@ -166,7 +166,7 @@ void readout(gfx::Graphics g, HudTools& t, double shown) {
 void reference(gfx::Graphics g, HudTools& t, const SpeedScale& s, double v, const char* label, float label_x) {
     const double y = s.y(v);
     if (!on_scale(y)) return;
-    gfx::draw_line(g, t.pen, 119, float(y), 129, float(y));
+    hud_line(g, t.pen, 119, float(y), 129, float(y));
     hud_draw_text(g, t.brush, label, t.font(14), HudAnchor::LeftMiddle, label_x, float(y));
 }
 
@@ -237,9 +237,9 @@ void wind(gfx::Graphics g, HudTools& t) {
     };
     const gfx::PointF tip = at(18.0, w), tail = at(-18.0, w);
     const gfx::PointF left = at(14.0, w - 20.0 * kDegToRad), right = at(14.0, w + 20.0 * kDegToRad);
-    gfx::draw_line(g, t.pen, tail.x, tail.y, tip.x, tip.y);
-    gfx::draw_line(g, t.pen, left.x, left.y, tip.x, tip.y);
-    gfx::draw_line(g, t.pen, right.x, right.y, tip.x, tip.y);
+    hud_line(g, t.pen, tail.x, tail.y, tip.x, tip.y);
+    hud_line(g, t.pen, left.x, left.y, tip.x, tip.y);
+    hud_line(g, t.pen, right.x, right.y, tip.x, tip.y);
 }
 
 void selected_readout(gfx::Graphics g, HudTools& t) {
