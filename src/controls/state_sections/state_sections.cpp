@@ -5,10 +5,14 @@ namespace {
 // The order written, and the order read, which the reads' effects follow.
 const StateSection* const kPanelWritten[] = {&kGeneralSection,        &kAirSystemsSection,  &kAutopilotSection,
                                              &kCommunicationsSection, &kAntiIceSection,     &kElectricalSection,
-                                             &kEnginesApuSection,     &kFireProtectionSection, &kFlightControlsSection};
+                                             &kEnginesApuSection,     &kFireProtectionSection, &kFlightControlsSection,
+                                             &kFlightInstrumentsSection, &kFuelSection, &kHydraulicsSection,
+                                             &kLandingGearSection};
 const StateSection* const kPanelRead[] = {&kGeneralSection,    &kAirSystemsSection,     &kAutopilotSection,
                                           &kAntiIceSection,    &kCommunicationsSection, &kElectricalSection,
-                                          &kEnginesApuSection, &kFireProtectionSection, &kFlightControlsSection};
+                                          &kEnginesApuSection, &kFireProtectionSection, &kFlightControlsSection,
+                                             &kFlightInstrumentsSection, &kFuelSection, &kHydraulicsSection,
+                                             &kLandingGearSection};
 const StateSections kPanel = {kPanelWritten, sizeof kPanelWritten / sizeof kPanelWritten[0], kPanelRead,
                               sizeof kPanelRead / sizeof kPanelRead[0]};
 

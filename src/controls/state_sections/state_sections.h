@@ -17,6 +17,10 @@ extern const StateSection kElectricalSection;
 extern const StateSection kEnginesApuSection;
 extern const StateSection kFireProtectionSection;
 extern const StateSection kFlightControlsSection;
+extern const StateSection kFlightInstrumentsSection;
+extern const StateSection kFuelSection;
+extern const StateSection kHydraulicsSection;
+extern const StateSection kLandingGearSection;
 
 // Table rows. Integer keys are written "%d"; `fallback` is what a value outside 0..high gives.
 constexpr StateKey state_u8(const char* key, uint8_t* record, int32_t initial, int32_t high, int32_t fallback) {
