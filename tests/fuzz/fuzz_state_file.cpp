@@ -6,6 +6,13 @@
 #include "controls/electrical/electrical_panel.h"
 #include "controls/systems_panels/engine_apu_panel_records.h"
 #include "controls/systems_panels/flight_control_panel_records.h"
+#include "controls/display_controls_records.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "controls/panel_switches.h"
+#include "controls/state_sections/state_sections.h"
+#include "controls/systems_panels/hydraulics_gear_panel_records.h"
+#include "sim/sim_state.h"
+#include "systems/brakes.h"
 #include "fuzz_support.h"
 #include "sim/module_context.h"
 #include "state/state_files.h"
@@ -70,6 +77,17 @@ void check_levers() {
     const uint8_t top[kFltGuardCount] = {3, 3, 2, 2, 2, 2, 2, 2, 2};
     for (int i = 0; i < kFltGuardCount; ++i) FUZZ_CHECK(g_flt_guards[i].lever >= 1 && g_flt_guards[i].lever <= top[i]);
     for (uint8_t lever : {Engine_1_Start_Lever_Status, Engine_2_Start_Lever_Status}) FUZZ_CHECK(lever == 0 || lever == 3);
+    FUZZ_CHECK(g_flight_recorder_position >= 1 && g_flight_recorder_position <= 2);
+    FUZZ_CHECK(g_nose_steering.lever >= 1 && g_nose_steering.lever <= 2);
+    FUZZ_CHECK(Parking_Brake_Lever_Status <= 1 && g_parking_brake_valve == Parking_Brake_Lever_Status);
+    for (double level : g_fuel_tank_levels) FUZZ_CHECK(level >= 0.0 && level <= 1.0);
+    // What the displays read of a loaded selector is the selector's.
+    for (int side = 0; side < 2; ++side) {
+        FUZZ_CHECK(g_efis_baro_units[side] == (side ? EFIS_2_Baro_Select_Status : EFIS_1_Baro_Select_Status));
+        FUZZ_CHECK(static_cast<uint8_t>(g_nd_mode[side]) == (side ? EFIS_2_ND_Mode_Status : EFIS_1_ND_Mode_Status));
+        FUZZ_CHECK(g_efis_vor_adf_l[side] == (side ? EFIS_2_VORADF_L_Status : EFIS_1_VORADF_L_Status));
+        FUZZ_CHECK(g_efis_vor_adf_r[side] == (side ? EFIS_2_VORADF_R_Status : EFIS_1_VORADF_R_Status));
+    }
 }
 
 }  // namespace
