@@ -1,5 +1,6 @@
 // The saved-state and panel files: any text loads in modes 0 and 3 without leaving a switch outside its range,
 // and what the writer then writes loads back to the same cockpit.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ double value_of(const StateKey& key) {
         case StateRecord::I32: return *static_cast<const int32_t*>(key.record);
         case StateRecord::F64: return *static_cast<const double*>(key.record);
         case StateRecord::Computed: return key.get(key.index);
-        case StateRecord::WideText: return 0.0;
+        case StateRecord::WideText:
+        case StateRecord::Text: return 0.0;
     }
     return 0.0;
 }
@@ -54,9 +56,15 @@ void check_ranges(const StateSections* sections, const std::vector<size_t>& leng
         for (size_t i = 0; i < section.count; ++i) {
             const StateKey& key = section.keys[i];
             const double v = value_of(key);
-            // A kept value is one the record held, which its default or an earlier taken one put in range.
-            if (key.test == StateTest::Range || key.test == StateTest::Limits || key.test == StateTest::Keep)
-                FUZZ_CHECK(v >= key.low && v <= key.high);
+            // A kept value is one the record held, which its default or an earlier taken one put in range, or the
+            // unset value an entry starts from, which the missing key's text names.
+            if (key.test == StateTest::Limits) FUZZ_CHECK(v >= key.low && v <= key.high);
+            // A value outside the range gives the fallback, an unset entry's own where that lies outside.
+            if (key.test == StateTest::Range) FUZZ_CHECK((v >= key.low && v <= key.high) || v == key.fallback);
+            if (key.test == StateTest::Keep) FUZZ_CHECK((v >= key.low && v <= key.high) || v == key.initial);
+            // A narrow text ends within its record.
+            if (key.type == StateRecord::Text)
+                FUZZ_CHECK(std::memchr(key.record, 0, static_cast<size_t>(key.high)) != nullptr);
             // A radio's text ends within its record, and only a whole text of the length asked replaced it.
             if (key.type == StateRecord::WideText) {
                 const size_t n = text_length(key);

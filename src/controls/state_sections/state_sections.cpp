@@ -6,12 +6,12 @@ namespace {
 const StateSection* const kPanelWritten[] = {&kGeneralSection,        &kAirSystemsSection,  &kAutopilotSection,
                                              &kCommunicationsSection, &kAntiIceSection,     &kElectricalSection,
                                              &kEnginesApuSection,     &kFireProtectionSection, &kFlightControlsSection,
-                                             &kFlightInstrumentsSection, &kFuelSection, &kHydraulicsSection,
+                                             &kFlightInstrumentsSection, &kFlightManagementSection, &kFuelSection, &kHydraulicsSection,
                                              &kLandingGearSection};
 const StateSection* const kPanelRead[] = {&kGeneralSection,    &kAirSystemsSection,     &kAutopilotSection,
                                           &kAntiIceSection,    &kCommunicationsSection, &kElectricalSection,
                                           &kEnginesApuSection, &kFireProtectionSection, &kFlightControlsSection,
-                                             &kFlightInstrumentsSection, &kFuelSection, &kHydraulicsSection,
+                                             &kFlightInstrumentsSection, &kFlightManagementSection, &kFuelSection, &kHydraulicsSection,
                                              &kLandingGearSection};
 const StateSections kPanel = {kPanelWritten, sizeof kPanelWritten / sizeof kPanelWritten[0], kPanelRead,
                               sizeof kPanelRead / sizeof kPanelRead[0]};

@@ -18,6 +18,7 @@ extern const StateSection kEnginesApuSection;
 extern const StateSection kFireProtectionSection;
 extern const StateSection kFlightControlsSection;
 extern const StateSection kFlightInstrumentsSection;
+extern const StateSection kFlightManagementSection;
 extern const StateSection kFuelSection;
 extern const StateSection kHydraulicsSection;
 extern const StateSection kLandingGearSection;
