@@ -18,4 +18,7 @@ const StateSections kPanel = {kPanelWritten, sizeof kPanelWritten / sizeof kPane
 
 }  // namespace
 
-void state_sections_startup() { state_sections_install(StateKind::Panel, &kPanel); }
+void state_sections_startup() {
+    state_sections_install(StateKind::Panel, &kPanel);
+    startup_states_startup();
+}

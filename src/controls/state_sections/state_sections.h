@@ -6,6 +6,8 @@
 
 // Installs the panel sections with the file frame; the start-up does it before any state file is used.
 void state_sections_startup();
+// Installs the cold-and-dark and engines-running cockpits with the file frame (state_sections_startup does).
+void startup_states_startup();
 
 // The sections, each a table of its keys.
 extern const StateSection kGeneralSection;
