@@ -121,6 +121,8 @@ bool save_state_file(const char* name, int32_t mode) {
             if (!key_in_mode(key, mode)) continue;
             if (key.type == StateRecord::WideText)
                 wide_to_text(static_cast<const char16_t*>(key.record), value);
+            else if (key.get_text)
+                std::snprintf(value, sizeof value, "%s", key.get_text(key.index));
             else if (key.type == StateRecord::Text)
                 std::snprintf(value, sizeof value, "%.*s", static_cast<int>(key.high), static_cast<const char*>(key.record));
             else

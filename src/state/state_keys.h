@@ -48,6 +48,8 @@ struct StateKey {
     // A key whose read tells its texts apart where their numbers agree ("-100" from "-100.0"): it gets the
     // value's text ("" for a missing key or an empty value) in place of the number, the test and the store.
     void (*apply_text)(int32_t index, const char* text) = nullptr;
+    // A computed text written as it stands (a record of another folder's, read through apply_text).
+    const char* (*get_text)(int32_t index) = nullptr;
 };
 
 struct StateSection {

@@ -26,7 +26,7 @@ double value_of(const StateKey& key) {
         case StateRecord::U8: return *static_cast<const uint8_t*>(key.record);
         case StateRecord::I32: return *static_cast<const int32_t*>(key.record);
         case StateRecord::F64: return *static_cast<const double*>(key.record);
-        case StateRecord::Computed: return key.get(key.index);
+        case StateRecord::Computed: return key.get ? key.get(key.index) : 0.0;
         case StateRecord::WideText:
         case StateRecord::Text: return 0.0;
     }

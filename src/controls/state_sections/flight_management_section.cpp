@@ -134,9 +134,11 @@ void restore_gate(int32_t, const char* text) {
     LatLon position;
     if (supp_gate(g_ref_airport, text, &position) == kSuppGateFound) fmc_enter_gate(text, position);
 }
-constexpr StateKey place_key(const char* key, char* record, int32_t capacity, void (*apply_text)(int32_t, const char*)) {
-    return {key, StateForm::Int, StateRecord::Text, record, 0.0, StateTest::None, 0.0, double(capacity), 0.0, nullptr,
-            nullptr, 0, 0, apply_text};
+const char* ref_airport(int32_t) { return g_ref_airport; }
+const char* gate(int32_t) { return g_gate; }
+constexpr StateKey place_key(const char* key, const char* (*get_text)(int32_t), void (*apply_text)(int32_t, const char*)) {
+    return {key, StateForm::Int, StateRecord::Computed, nullptr, 0.0, StateTest::None, 0.0, 0.0, 0.0, nullptr, nullptr,
+            0, 0, apply_text, get_text};
 }
 
 // ---- FMC entries
@@ -268,8 +270,8 @@ const StateKey kFlightManagementKeys[] = {
     state_u8("Transponder_TCAS_Airspace_Selector_Status", &Transponder_TCAS_Airspace_Selector_Status, 1, 2, 1),
     state_u8("Transponder_Alt_Source_Selector_Status", &Transponder_Alt_Source_Selector_Status, 0, 1, 0),
     state_u8("Transponder_Reply_Selector_Status", &Transponder_Reply_Selector_Status, 2, 2, 2),
-    place_key("REF_AIRPORT", g_ref_airport, sizeof g_ref_airport, restore_ref_airport),
-    place_key("REF_AIRPORT_GATE", g_gate, sizeof g_gate, restore_gate),
+    place_key("REF_AIRPORT", ref_airport, restore_ref_airport),
+    place_key("REF_AIRPORT_GATE", gate, restore_gate),
     fmc_key("GR_WT", FmcEntry::GrossWeight, StateForm::Fixed0, -1, StateTest::Range, 30000, 90000, -1),
     fmc_key("CRZ_CG_default", FmcEntry::CruiseCgDefault, StateForm::Int, 0, StateTest::None, 0, 0, 0, restore_cg_default),
     fmc_key("CRZ_CG", FmcEntry::CruiseCg, StateForm::Fixed2, -1, StateTest::None, 0, 0, 0, restore_cg),
