@@ -62,8 +62,11 @@ struct OneSection {
     }
 };
 
+// Every panel section, in the order written.
 void section_args(benchmark::internal::Benchmark* b) {
-    for (int i = 0; i < 5; ++i) b->Arg(i);   // General, Air_Systems, Autopilot, Communications, Anti_Ice
+    state_sections_startup();
+    const size_t count = state_sections_installed(StateKind::Panel)->written_count;
+    for (size_t i = 0; i < count; ++i) b->Arg(static_cast<int64_t>(i));
 }
 
 void BM_SectionWrite(benchmark::State& state) {

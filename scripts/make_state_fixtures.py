@@ -19,7 +19,8 @@ import sys
 # Keys whose seeded value is the fallback their range gives, with values outside that range.
 OUT_OF_RANGE = {"Lights_Test_Status": "-1", "Emergency_Light_Switch_Status": "7", "Bank_Limit_Selector_Status": "9",
                 "Altitude_Window_Display": "50001", "Heading_Window": "361", "Spoiler_B_Switch_Status": "-1",
-                "Engine_2_Fire_Switch_Status": "12"}
+                "Engine_2_Fire_Switch_Status": "12", "EFIS_1_ND_Mode_Status": "4", "Control_Panel_Switch_Status": "3",
+                "EFIS_2_ND_Range": "11"}
 
 
 def parse(text):

@@ -289,6 +289,15 @@ void ctl_flight_recorder_test_toggle(uint8_t play) {
     flight_recorder_to(play, Flight_Recorder_Switch_Status == 1 ? 2 : 1);
 }
 
+void ctl_flight_recorder_restore(int32_t shown) {
+    if (shown < 0 || shown > 2) return;
+    Flight_Recorder_Switch_Status = static_cast<uint8_t>(shown);
+    g_flight_recorder_position = shown == 0 ? 1 : shown;
+    if (shown == 0) return;
+    g_flight_recorder_guard.play = 0;
+    g_flight_recorder_guard.timer = kFramesPerSecond;
+}
+
 void ctl_flight_recorder_test_set(uint8_t play, int32_t position, int32_t guard_open) {
     g_flight_recorder_guard.timer = kFramesPerSecond;
     if (position < 1 || position > 2) return;

@@ -39,6 +39,9 @@ void ctl_mfd_sys_press(uint8_t play, int32_t value);
 void ctl_mfd_info_press(uint8_t play, int32_t value);
 void ctl_mfd_cr_press(uint8_t play, int32_t value);
 void ctl_flight_recorder_test_toggle(uint8_t play);
+// A saved switch (0 guard closed at NORMAL, else the lever with the guard open): the guard falls by itself at
+// NORMAL once its time has run, silently; TEST keeps it open.
+void ctl_flight_recorder_restore(int32_t shown);
 void ctl_flight_recorder_test_set(uint8_t play, int32_t position, int32_t guard_open);
 void ctl_chrono_press(uint8_t play, int32_t side, int32_t value);
 

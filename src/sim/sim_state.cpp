@@ -35,6 +35,9 @@ uint8_t g_ipc_exchange_enabled = 0;
 uint8_t g_ipc_traffic_enabled = 0;
 
 double fuel_tank_level_add(int tank, double change) { return g_fuel_tank_levels[tank] += change; }
+void fuel_tank_level_set(int tank, double level) {
+    if (tank >= 0 && tank < 3) g_fuel_tank_levels[tank] = level;
+}
 
 LOAD_VALUES(g_anim_engine_n1, g_anim_engine_n1_id, g_anim_engine_rpm, g_anim_engine_rpm_id, g_com_active_mhz,
             g_com_standby_mhz, g_fuel_tank_levels, g_gs_altitude_ft, g_gs_angle, g_gs_deviation, g_gs_latlon,

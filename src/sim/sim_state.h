@@ -79,6 +79,8 @@ extern char g_sim_atc_id[32];
 extern double g_fuel_tank_levels[3];   // centre, left main, right main; fraction of capacity
 // A change of a tank's level that the module makes itself (the APU's burn, the refuel); the new level.
 double fuel_tank_level_add(int tank, double change);
+// A level the module gives a tank outright (a loaded state), before the simulator's next report.
+void fuel_tank_level_set(int tank, double level);
 
 extern SimConnectAircraftData g_simconnect_data;   // converted: GS altitude in feet, glide slope negated, LOC relative
 extern double g_rot_rate_x, g_rot_rate_y, g_rot_rate_z;

@@ -44,7 +44,8 @@ double key_value(const StateKey& key) {
         case StateRecord::I32: return *static_cast<const int32_t*>(key.record);
         case StateRecord::F64: return *static_cast<const double*>(key.record);
         case StateRecord::Computed: return key.get ? key.get(key.index) : 0.0;
-        case StateRecord::WideText: return 0.0;
+        case StateRecord::WideText:
+        case StateRecord::Text: return 0.0;
     }
     return 0.0;
 }
@@ -60,7 +61,8 @@ void store_value(const StateKey& key, double value) {
         case StateRecord::I32: *static_cast<int32_t*>(key.record) = static_cast<int32_t>(value); break;
         case StateRecord::F64: *static_cast<double*>(key.record) = value; break;
         case StateRecord::Computed:
-        case StateRecord::WideText: break;
+        case StateRecord::WideText:
+        case StateRecord::Text: break;
     }
 }
 
@@ -82,6 +84,12 @@ void read_key(const StateKey& key, const char* section, IniNode* doc) {
     ini_doc_get(section, key.key, text, "", doc);
     if (key.apply_text) {
         key.apply_text(key.index, text);
+        return;
+    }
+    if (key.type == StateRecord::Text) {
+        const size_t n = std::strlen(text), capacity = static_cast<size_t>(key.high);
+        if (key.test == StateTest::Length ? n != static_cast<size_t>(key.low) : false) return;
+        if (n < capacity) std::memcpy(key.record, text, n + 1);
         return;
     }
     if (key.test == StateTest::Length) {
@@ -113,6 +121,10 @@ bool save_state_file(const char* name, int32_t mode) {
             if (!key_in_mode(key, mode)) continue;
             if (key.type == StateRecord::WideText)
                 wide_to_text(static_cast<const char16_t*>(key.record), value);
+            else if (key.get_text)
+                std::snprintf(value, sizeof value, "%s", key.get_text(key.index));
+            else if (key.type == StateRecord::Text)
+                std::snprintf(value, sizeof value, "%.*s", static_cast<int>(key.high), static_cast<const char*>(key.record));
             else
                 state_format_value(key_value(key), key.form, value, sizeof value);
             doc = ini_doc_set(section.name, key.key, value, doc);

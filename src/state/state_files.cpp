@@ -5,8 +5,23 @@ uint8_t g_trim_loaded;
 
 void trim_loaded_set() { g_trim_loaded = 1; }
 
-// The start states leave the cockpit in its static state.
-void apply_cold_dark_state() {}
-void apply_engines_running_state() {}
+namespace {
 
-LOAD_VALUES(g_trim_loaded)
+void (*g_cold_dark_state)() = nullptr;
+void (*g_engines_running_state)() = nullptr;
+
+}  // namespace
+
+void startup_states_install(void (*cold_dark)(), void (*engines_running)()) {
+    g_cold_dark_state = cold_dark;
+    g_engines_running_state = engines_running;
+}
+
+void apply_cold_dark_state() {
+    if (g_cold_dark_state) g_cold_dark_state();
+}
+void apply_engines_running_state() {
+    if (g_engines_running_state) g_engines_running_state();
+}
+
+LOAD_VALUES(g_trim_loaded, g_cold_dark_state, g_engines_running_state)

@@ -15,8 +15,11 @@ int32_t load_state_file(const char* name, int32_t mode);
 // Each variant's autosave (.Save), read at start-up and written at shutdown.
 inline constexpr const char* kAutosaveNames[5] = {"autosave_Max7", "autosave_Max8", "autosave_Max8200",
                                                   "autosave_Max9", "autosave_Max10"};
+// The StartupState 1 and 2 cockpits, set at the first update. They set switches and systems that live above the
+// data layer, which installs them here at start-up as it installs the sections; uninstalled, they do nothing.
 void apply_cold_dark_state();
 void apply_engines_running_state();
+void startup_states_install(void (*cold_dark)(), void (*engines_running)());
 
 // The request handed to a loading thread.
 struct StateLoadRequest {

@@ -13,6 +13,8 @@ enum class StateForm : uint8_t {
     Fixed2,
     Fixed3,
     Digits5,   // five significant digits, a whole number keeping its point ("-200.")
+    Zero4,     // "%04d": a code of four digits ("0123")
+    Zero6,     // "%06.1f": four digits, the point and the tenths ("0350.5")
 };
 
 enum class StateTest : uint8_t {
@@ -26,7 +28,9 @@ enum class StateTest : uint8_t {
 
 // WideText: a radio's frequency text, kStateWideTextSize wide units with their terminator, written as narrow
 // characters; read only through the Length test, which copies the characters in.
-enum class StateRecord : uint8_t { U8, I32, F64, Computed, WideText };
+// Text: a narrow text of `high` bytes with its terminator, written as it stands; with the Length test a read
+// copies a value of exactly `low` characters in, without it any value that fits.
+enum class StateRecord : uint8_t { U8, I32, F64, Computed, WideText, Text };
 constexpr size_t kStateWideTextSize = 8;
 
 struct StateKey {
@@ -44,6 +48,8 @@ struct StateKey {
     // A key whose read tells its texts apart where their numbers agree ("-100" from "-100.0"): it gets the
     // value's text ("" for a missing key or an empty value) in place of the number, the test and the store.
     void (*apply_text)(int32_t index, const char* text) = nullptr;
+    // A computed text written as it stands (a record of another folder's, read through apply_text).
+    const char* (*get_text)(int32_t index) = nullptr;
 };
 
 struct StateSection {

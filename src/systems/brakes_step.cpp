@@ -313,6 +313,8 @@ void autobrake_selector_moved(uint8_t position) {
     g_autobrake_disarm_timer = kFramesPerSecond;
 }
 
+void parking_brake_valve_restore(uint8_t set) { g_parking_brake_valve = set != 0; }
+
 void brakes_hold_by_chocks(int32_t value) {
     send_brakes(value);
     g_brake_cmd = value;

@@ -1,11 +1,19 @@
 // The saved-state and panel files: any text loads in modes 0 and 3 without leaving a switch outside its range,
 // and what the writer then writes loads back to the same cockpit.
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "controls/electrical/electrical_panel.h"
 #include "controls/systems_panels/engine_apu_panel_records.h"
 #include "controls/systems_panels/flight_control_panel_records.h"
+#include "controls/display_controls_records.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "controls/panel_switches.h"
+#include "controls/state_sections/state_sections.h"
+#include "controls/systems_panels/hydraulics_gear_panel_records.h"
+#include "sim/sim_state.h"
+#include "systems/brakes.h"
 #include "fuzz_support.h"
 #include "sim/module_context.h"
 #include "state/state_files.h"
@@ -18,8 +26,9 @@ double value_of(const StateKey& key) {
         case StateRecord::U8: return *static_cast<const uint8_t*>(key.record);
         case StateRecord::I32: return *static_cast<const int32_t*>(key.record);
         case StateRecord::F64: return *static_cast<const double*>(key.record);
-        case StateRecord::Computed: return key.get(key.index);
-        case StateRecord::WideText: return 0.0;
+        case StateRecord::Computed: return key.get ? key.get(key.index) : 0.0;
+        case StateRecord::WideText:
+        case StateRecord::Text: return 0.0;
     }
     return 0.0;
 }
@@ -47,9 +56,15 @@ void check_ranges(const StateSections* sections, const std::vector<size_t>& leng
         for (size_t i = 0; i < section.count; ++i) {
             const StateKey& key = section.keys[i];
             const double v = value_of(key);
-            // A kept value is one the record held, which its default or an earlier taken one put in range.
-            if (key.test == StateTest::Range || key.test == StateTest::Limits || key.test == StateTest::Keep)
-                FUZZ_CHECK(v >= key.low && v <= key.high);
+            // A kept value is one the record held, which its default or an earlier taken one put in range, or the
+            // unset value an entry starts from, which the missing key's text names.
+            if (key.test == StateTest::Limits) FUZZ_CHECK(v >= key.low && v <= key.high);
+            // A value outside the range gives the fallback, an unset entry's own where that lies outside.
+            if (key.test == StateTest::Range) FUZZ_CHECK((v >= key.low && v <= key.high) || v == key.fallback);
+            if (key.test == StateTest::Keep) FUZZ_CHECK((v >= key.low && v <= key.high) || v == key.initial);
+            // A narrow text ends within its record.
+            if (key.type == StateRecord::Text)
+                FUZZ_CHECK(std::memchr(key.record, 0, static_cast<size_t>(key.high)) != nullptr);
             // A radio's text ends within its record, and only a whole text of the length asked replaced it.
             if (key.type == StateRecord::WideText) {
                 const size_t n = text_length(key);
@@ -70,6 +85,17 @@ void check_levers() {
     const uint8_t top[kFltGuardCount] = {3, 3, 2, 2, 2, 2, 2, 2, 2};
     for (int i = 0; i < kFltGuardCount; ++i) FUZZ_CHECK(g_flt_guards[i].lever >= 1 && g_flt_guards[i].lever <= top[i]);
     for (uint8_t lever : {Engine_1_Start_Lever_Status, Engine_2_Start_Lever_Status}) FUZZ_CHECK(lever == 0 || lever == 3);
+    FUZZ_CHECK(g_flight_recorder_position >= 1 && g_flight_recorder_position <= 2);
+    FUZZ_CHECK(g_nose_steering.lever >= 1 && g_nose_steering.lever <= 2);
+    FUZZ_CHECK(Parking_Brake_Lever_Status <= 1 && g_parking_brake_valve == Parking_Brake_Lever_Status);
+    for (double level : g_fuel_tank_levels) FUZZ_CHECK(level >= 0.0 && level <= 1.0);
+    // What the displays read of a loaded selector is the selector's.
+    for (int side = 0; side < 2; ++side) {
+        FUZZ_CHECK(g_efis_baro_units[side] == (side ? EFIS_2_Baro_Select_Status : EFIS_1_Baro_Select_Status));
+        FUZZ_CHECK(static_cast<uint8_t>(g_nd_mode[side]) == (side ? EFIS_2_ND_Mode_Status : EFIS_1_ND_Mode_Status));
+        FUZZ_CHECK(g_efis_vor_adf_l[side] == (side ? EFIS_2_VORADF_L_Status : EFIS_1_VORADF_L_Status));
+        FUZZ_CHECK(g_efis_vor_adf_r[side] == (side ? EFIS_2_VORADF_R_Status : EFIS_1_VORADF_R_Status));
+    }
 }
 
 }  // namespace

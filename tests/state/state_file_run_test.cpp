@@ -51,8 +51,23 @@ sim_run::RunInputs requests() {
                                 "[EnginesAPU]\r\nIgnition_Select_Switch_Status=2\r\n"
                                 "[Fire_Protection]\r\nOVHT_DET_2_Switch_Status=0\r\n"
                                 "[Flight_Controls]\r\nYaw_Damper_Switch_Status=0\r\nSpoiler_A_Switch_Status=1\r\n"
-                                "Trim=1.00\r\n"});
+                                "Trim=1.00\r\n"
+                                "[Flight_Instruments]\r\nEFIS_1_ND_Range=5\r\nEFIS_2_ND_Mode_Status=3\r\n"
+                                "[Fuel]\r\nFuel_Crossfeed_Selector_Status=1\r\nTank_C_Qty=6000\r\n"
+                                "[Hydraulics]\r\nELEC_1_HYD_Switch_Status=0\r\n"
+                                "[Landing_Gear]\r\nNose_Wheel_Steering_Switch_Status=1\r\n"
+                                "[Flight_Management]\r\nNAV1_ActiveFreq=113.45\r\nCOST_INDEX=45\r\nCRZ_CG=25.75\r\n"});
     return inputs;
+}
+
+// The tanks' fuel is the simulator's, which burns it and fills its own tanks, and the active NAV kinds follow the
+// simulator's frequency at each update (the first save comes before the radio step has judged 110.80 a VOR):
+// a file without those lines.
+std::string without_simulator_lines(std::string text) {
+    for (const char* prefix : {"\r\nTank_", "\r\nNAV_1_Actice_Freq_Type=", "\r\nNAV_2_Actice_Freq_Type="})
+        for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at))
+            text.erase(at, text.find("\r\n", at + 2) - at);
+    return text;
 }
 
 std::set<std::string> files_under(const fs::path& dir) {
@@ -86,17 +101,22 @@ TEST(StateFileRun, AutosaveAndManagerRequestsKeepTheCockpitInTheAddonFolder) {
     // the frequency in hertz.
     std::vector<std::pair<uint32_t, uint32_t>> sent;
     for (const sim_run::KeyLine& k : sim_run::key_lines(run.log()))
-        if (k.id == 66038 || k.id == 66124 || k.id == 66042 || k.id == 67361)
+        if (k.id == 66038 || k.id == 66124 || k.id == 66042 || k.id == 67361 || k.id == 65708)
             sent.emplace_back(k.id, static_cast<uint32_t>(k.value));
-    for (const auto& event : {std::pair<uint32_t, uint32_t>{66038, 78}, {66124, 25000}, {66042, 123}, {67361, 121500000}})
+    for (const auto& event : {std::pair<uint32_t, uint32_t>{66038, 78}, {66124, 25000}, {66042, 123}, {67361, 121500000}, {65708, 0x1345}})
         EXPECT_NE(std::find(sent.begin(), sent.end(), event), sent.end()) << event.first << " " << event.second;
     for (const char* line : {"\r\nAC_Meters_Selector_Status=3\r\n", "\r\nIgnition_Select_Switch_Status=2\r\n",
                              "\r\nOVHT_DET_2_Switch_Status=0\r\n", "\r\nYaw_Damper_Switch_Status=0\r\n",
-                             "\r\nSpoiler_A_Switch_Status=1\r\n"})
+                             "\r\nSpoiler_A_Switch_Status=1\r\n", "\r\nEFIS_1_ND_Range=5\r\n",
+                             "\r\nEFIS_2_ND_Mode_Status=3\r\n", "\r\nFuel_Crossfeed_Selector_Status=1\r\n",
+                             "\r\nELEC_1_HYD_Switch_Status=0\r\n", "\r\nNose_Wheel_Steering_Switch_Status=1\r\n",
+                             "\r\nCOST_INDEX=45\r\n", "\r\nCRZ_CG=25.75\r\n"})
         EXPECT_NE(after.find(line), std::string::npos) << line;
+    // The centre tank's load reached the simulator as its fraction, and the simulator's tank came back.
+    EXPECT_NE(run.log().find("set-data 1 FUEL TANK CENTER LEVEL=0.461894"), std::string::npos);
     EXPECT_EQ(after.find("Trim="), std::string::npos) << "a panel file holds no trim";
     // Loading the first file brought its cockpit back whole.
-    EXPECT_EQ(run.file("Documents/" + kPanel + "final.PNL"), saved);
+    EXPECT_EQ(without_simulator_lines(run.file("Documents/" + kPanel + "final.PNL")), without_simulator_lines(saved));
     // The shutdown's autosave holds the same cockpit and the trim, which the start-up's autosave sent to the
     // simulator in place of the takeoff trim; the panel file's trim was never read.
     std::string autosave = run.file("Documents/" + kAddon + "/autosave_Max8.Save");
@@ -104,7 +124,7 @@ TEST(StateFileRun, AutosaveAndManagerRequestsKeepTheCockpitInTheAddonFolder) {
     const size_t at = autosave.find("\r\nElevator_Jam_Landing_Assist_Switch_Status=0\r\n" + trim);
     ASSERT_NE(at, std::string::npos) << autosave;
     autosave.erase(autosave.find(trim, at), trim.size());
-    EXPECT_EQ(autosave, saved);
+    EXPECT_EQ(without_simulator_lines(autosave), without_simulator_lines(saved));
 
     const std::set<std::string> panel = files_under(run.dir / "Documents" / kPanel);
     EXPECT_EQ(panel, (std::set<std::string>{".gitkeep", "demo_panel.PNL", "edited.PNL", "after.PNL", "final.PNL"}));

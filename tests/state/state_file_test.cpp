@@ -24,6 +24,11 @@
 #include "controls/systems_panels/flight_control_panel_records.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "controls/ground_items_records.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "controls/panel_switches.h"
+#include "controls/systems_panels/fuel_panel_records.h"
+#include "controls/systems_panels/hydraulics_gear_panel_records.h"
+#include "sim/sim_mirror.h"
 #include "displays/display_unit.h"
 #include "hud/isfd_state.h"
 #include "systems/exterior_items.h"
@@ -378,6 +383,29 @@ std::string section_text(const std::string& file, const std::string& name) {
 
 // The electrical, engine, fire and flight control keys away from their defaults, the breakers as the interlock
 // leaves them, the out-of-range keys at their fallbacks.
+void seed_instruments_fuel_and_gear() {
+    EFIS_1_Baro_Select_Status = 1;
+    EFIS_1_ND_Mode_Status = 2;   // their fallbacks, which the out-of-range variant gives
+    EFIS_2_ND_Range = 3;
+    EFIS_2_ND_Mode_Status = 0;
+    EFIS_1_ND_Range = 7;
+    EFIS_1_TFC = 1;
+    EFIS_2_VORADF_R_Status = 2;
+    EFIS_2_FPV = EFIS_1_ND_ARPT = EFIS_2_full_compass_rose = 1;
+    Source_Switch_Status = 0;
+    FO_Display_Selector_Switch_Status = 2;
+    FO_SELECTOR_Outer_Status = 1;
+    Flight_Recorder_Switch_Status = 2;
+    Fuel_Crossfeed_Selector_Status = 1;
+    Fuel_L_AFT_Switch_Status = 0;
+    g_fuel_weight_kg[0] = 5123.4;   // centre, left, right
+    g_fuel_weight_kg[1] = 2000.0;
+    g_fuel_weight_kg[2] = 1999.6;
+    ELEC_2_HYD_Switch_Status = 0;
+    Nose_Wheel_Steering_Switch_Status = 1;
+    Parking_Brake_Lever_Status = 0;
+}
+
 void seed_power_and_flight_controls() {
     AC_Meters_Selector_Status = 4;
     DC_Meters_Selector_Status = 5;
@@ -444,6 +472,7 @@ TEST_F(StateFixtures, TheWriterGivesTheFixturesAndEveryVariantLoadsLikeThem) {
     seed_cockpit();
     seed_systems_and_radios();
     seed_power_and_flight_controls();
+    seed_instruments_fuel_and_gear();
     ASSERT_TRUE(save_state_file("seeded", 0));
     ASSERT_TRUE(save_state_file("seeded", 3));
     compare_golden(save_path("seeded"), "seeded.Save");
@@ -457,7 +486,8 @@ TEST_F(StateFixtures, TheWriterGivesTheFixturesAndEveryVariantLoadsLikeThem) {
 
     const std::string golden = loaded(kFixtures / "seeded.Save");
     // These sections come back whole: nothing in them waits for a step to move.
-    for (const char* name : {"Air_Systems", "Autopilot", "Communications", "Anti_Ice"}) {
+    for (const char* name : {"Air_Systems", "Autopilot", "Communications", "Anti_Ice", "Flight_Instruments", "Fuel",
+                             "Hydraulics", "Landing_Gear"}) {
         const std::string written = section_text(read_bytes(kFixtures / "seeded.Save"), name);
         ASSERT_NE(written, "") << name;
         EXPECT_EQ(section_text(golden, name), written) << name;

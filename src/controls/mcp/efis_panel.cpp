@@ -352,6 +352,24 @@ void copy_layers(int s, int t) {
 
 }  // namespace
 
+void efis_selector_restore(int32_t side, EfisSelector selector, int32_t position) {
+    if (!side_ok(side) || position < 0 || position > 3) return;
+    const uint8_t p = static_cast<uint8_t>(position);
+    switch (selector) {
+        case EfisSelector::kBaroUnits: *kBaroSwitch[side] = g_efis_baro_units[side] = p; break;
+        case EfisSelector::kMins:
+            *kMinsSwitch[side] = p;
+            g_efis_mins_mode[side] = p ? MinsMode::kBaro : MinsMode::kRadio;
+            break;
+        case EfisSelector::kNdMode:
+            *kNdMode[side] = p;
+            g_nd_mode[side] = static_cast<NdMode>(p);
+            break;
+        case EfisSelector::kVorAdfL: *kVorAdfL[side] = g_efis_vor_adf_l[side] = p; break;
+        case EfisSelector::kVorAdfR: *kVorAdfR[side] = g_efis_vor_adf_r[side] = p; break;
+    }
+}
+
 void efis_mins_shown_clear(int32_t side) { g_efis_baro_mins_shown[side] = g_efis_radio_mins_shown[side] = 0; }
 
 void ctl_efis_vor_adf_l_dec(uint8_t play, int32_t side) {

@@ -52,6 +52,11 @@ void ctl_vhf_nav_transfer_set(uint8_t play, int32_t position);
 void ctl_hud_brt_auto_toggle();
 void ctl_hud_combiner_move();
 
+// A loaded selector (0 baro units, 1 minimums, 2 ND mode, 3 VOR/ADF 1, 4 VOR/ADF 2): its switch and the setting
+// the displays read both take the position, powered or not, since no panel power decides a saved cockpit.
+enum class EfisSelector : int32_t { kBaroUnits, kMins, kNdMode, kVorAdfL, kVorAdfR };
+void efis_selector_restore(int32_t side, EfisSelector selector, int32_t position);
+
 // Copies side `from`'s settings to the other side (display control panel BOTH ON 1 or 2).
 void efis_control_panel_copy(int32_t from);
 

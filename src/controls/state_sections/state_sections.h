@@ -6,6 +6,8 @@
 
 // Installs the panel sections with the file frame; the start-up does it before any state file is used.
 void state_sections_startup();
+// Installs the cold-and-dark and engines-running cockpits with the file frame (state_sections_startup does).
+void startup_states_startup();
 
 // The sections, each a table of its keys.
 extern const StateSection kGeneralSection;
@@ -17,6 +19,11 @@ extern const StateSection kElectricalSection;
 extern const StateSection kEnginesApuSection;
 extern const StateSection kFireProtectionSection;
 extern const StateSection kFlightControlsSection;
+extern const StateSection kFlightInstrumentsSection;
+extern const StateSection kFlightManagementSection;
+extern const StateSection kFuelSection;
+extern const StateSection kHydraulicsSection;
+extern const StateSection kLandingGearSection;
 
 // Table rows. Integer keys are written "%d"; `fallback` is what a value outside 0..high gives.
 constexpr StateKey state_u8(const char* key, uint8_t* record, int32_t initial, int32_t high, int32_t fallback) {

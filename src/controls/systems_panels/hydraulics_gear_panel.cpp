@@ -13,6 +13,8 @@
 #include "systems/lever_records.h"
 #include "controls/panel_switches.h"
 #include "sim/key_echoes.h"
+#include "sim/token_ids.h"
+#include "systems/brakes_step.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
@@ -145,6 +147,23 @@ void ctl_gear_lock_override_press(uint8_t play, int32_t value) {
     if (!g_gear_lock_override_pressed) sound_play("SwitchSmall", play);
     g_gear_lock_override_pressed = 1;
     spring_start(g_gear_lock_override_release, play, kFramesPerSecond);
+}
+
+void ctl_nose_steering_restore(int32_t shown) {
+    if (shown < 0 || shown > 2) return;
+    guard_restore(Nose_Wheel_Steering_Switch_Status, g_nose_steering.lever, g_nose_steering.guard.timer,
+                  g_nose_steering.guard.play, shown, 2);
+}
+
+void ctl_parking_brake_restore(int32_t set) {
+    const bool sim_set = tok(kTokParkingBrake) != 0.0;
+    if (set == 0 || set == 1) {
+        if ((set == 1) != sim_set) key_echo_answer(KeyEcho::kParkingBrake, key_event::kParkingBrake, 0);
+    } else {
+        set = sim_set ? 1 : 0;
+    }
+    Parking_Brake_Lever_Status = static_cast<uint8_t>(set);
+    parking_brake_valve_restore(static_cast<uint8_t>(set));
 }
 
 void ctl_parking_brake_set(uint8_t play, int32_t mode) {

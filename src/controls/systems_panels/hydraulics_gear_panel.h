@@ -21,6 +21,11 @@ void ctl_nose_steering_toggle(uint8_t play);
 void ctl_nose_steering_set(uint8_t play, int32_t position, int32_t override_guard);
 void ctl_gear_lock_override_press(uint8_t play, int32_t value);
 void ctl_parking_brake_set(uint8_t play, int32_t mode);
+// A saved switch: 0 guard closed at NORM, else the lever (1 ALT, 2 NORM) with the guard open.
+void ctl_nose_steering_restore(int32_t shown);
+// A saved lever: 0 or 1 is taken and the simulator's brake toggled once where it disagrees; any other value
+// takes the simulator's brake as it stands. The brake valve follows the lever.
+void ctl_parking_brake_restore(int32_t set);
 void ctl_nose_wheel_tiller_set(double angle);
 void ctl_autobrake_dec(uint8_t play);
 void ctl_autobrake_inc(uint8_t play);

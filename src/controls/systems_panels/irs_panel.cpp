@@ -303,7 +303,9 @@ void ctl_irs_mode_inc(uint8_t play, int32_t irs) { mode_step(play, irs, +1); }
 void ctl_irs_mode_set(uint8_t play, int32_t irs, int32_t value) {
     if (!valid_irs(irs) || static_cast<uint32_t>(value) > kAtt || value == IRS_Mode_Switch_Status[irs]) return;
     sound_play("IRSSelector", play);
-    while (IRS_Mode_Switch_Status[irs] != value) mode_step(0, irs, value > IRS_Mode_Switch_Status[irs] ? 1 : -1);
+    // Three steps cross the selector; a step the IRS logic refused would otherwise be tried for ever.
+    for (int steps = 0; steps < kAtt && IRS_Mode_Switch_Status[irs] != value; ++steps)
+        mode_step(0, irs, value > IRS_Mode_Switch_Status[irs] ? 1 : -1);
 }
 
 void ctl_irs_key_0(uint8_t play, int32_t value) { irs_key_digit(play, value, 0); }

@@ -101,6 +101,11 @@ void fmc_fuel_seed() {
     g_fmc_fuel_used[0] = g_fmc_fuel_used[1] = -1.0;
 }
 
+void fmc_fuel_restart(double total_kg) {
+    g_fuel_at_start = g_calc_fuel = total_kg;
+    g_fmc_fuel_used[0] = g_fmc_fuel_used[1] = -1.0;
+}
+
 void fmc_fuel_weight_update() {
     if (g_fqis_powered) {
         uint8_t failed[3];

@@ -1,7 +1,8 @@
 // The FMC step's computations after the CDU housekeeping, in the order the step runs them.
 #pragma once
 
-void fmc_fuel_seed();                  // early frames: the fuel model starts from the totalizer
+void fmc_fuel_seed();
+void fmc_fuel_restart(double total_kg);  // a loaded fuel load: the count starts again from it                  // early frames: the fuel model starts from the totalizer
 void route_marker_timers_count();      // the markers' re-evaluation timers
 void hold_leg_lengths_update();        // the four lists' hold legs get their leg length
 void fmc_fuel_weight_update();
