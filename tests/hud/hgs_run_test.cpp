@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/gfx.h"
 #include "support/sim_run.h"
@@ -37,11 +38,14 @@ CduScreen screen_at(const sim_run::Shared& run, int frame) {
 }
 
 // The same flight with the first officer's PFD drawn, whose unit shows the flight information panel (and its HGS
-// field) in its second half, written with AIII in use and in the flare, the run ending there.
+// field) in its second half, written with AIII in use and in the flare, the run ending there; and the head-up
+// display on the approach at about 500 ft and in the flare.
 const sim_run::Shared& approach_fo_pfd() {
     return sim_run::shared_run({sim_run::scenario_file("approach.txt") +
                                     "at 2700 snapshot PFD_FO\n"
-                                    "at 5380 snapshot PFD_FO\n",
+                                    "at 4600 snapshot HUD\n"
+                                    "at 5380 snapshot PFD_FO\n"
+                                    "at 5380 snapshot HUD\n",
                                 5381, "--companion", "panel_pfd_fo.cfg"});
 }
 
@@ -129,6 +133,44 @@ TEST(AiiiRun, PfdHgsFieldReadsAiiiThenFlare) {
             EXPECT_EQ(row2_box.count, 0);
         }
     }
+}
+
+// The head-up display in the running module on the ILS: green symbology on a clear surface, the horizon across
+// most of its width, and the radio altitude's readout below the boresight changing from the approach to the flare.
+TEST(AiiiRun, HudDrawsTheApproachOnAClearSurface) {
+    const sim_run::Shared& run = approach_fo_pfd();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::vector<std::string> readouts;
+    for (int frame : {4600, 5380}) {
+        SCOPED_TRACE(frame);
+        char name[48];
+        std::snprintf(name, sizeof name, "out/HUD_1_f%05d.png", frame);
+        gfx::Dc png = gfx::create_dc_from_png((run.dir / name).c_str());
+        ASSERT_NE(png, nullptr);
+        ASSERT_EQ(gfx::dc_width(png), 1000);
+        EXPECT_EQ(gfx::dc_pixel(png, 2, 2) >> 24, 0u) << "the scene shows through where nothing is drawn";
+        EXPECT_EQ(gfx::dc_pixel(png, 500, 700) >> 24, 0u);
+        // The horizon of the 3 degree descent: its widest green row in the upper half spans most of the width.
+        int widest = 0;
+        for (int y = 100; y < 375; ++y) {
+            int row = 0;
+            for (int x = 0; x < 1000; ++x) {
+                const uint32_t c = gfx::dc_pixel(png, x, y);
+                if ((c >> 8 & 0xFF) > 0x80 && (c >> 16 & 0xFF) < 0x80) ++row;
+            }
+            widest = std::max(widest, row);
+        }
+        EXPECT_GT(widest, 600);
+        // The radio altitude's readout under the boresight: pixels 460..540 across, 395..445 down.
+        std::string ink;
+        for (int y = 395; y < 445; ++y)
+            for (int x = 460; x < 540; ++x) ink += (gfx::dc_pixel(png, x, y) >> 8 & 0xFF) > 0x80 ? '#' : '.';
+        EXPECT_GT(std::count(ink.begin(), ink.end(), '#'), 50);
+        readouts.push_back(ink);
+        gfx::delete_dc(png);
+    }
+    ASSERT_EQ(readouts.size(), 2u);
+    EXPECT_TRUE(readouts[0] != readouts[1]) << "the radio altitude falls from the approach to the flare";
 }
 
 }  // namespace hgs_run_test
