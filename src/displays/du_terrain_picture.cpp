@@ -136,8 +136,13 @@ void display_side(int32_t side, TerrainDrawTake* take) {
         std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
         du_release_map_layer_when_idle(unit, kMapLayerTerrain);
     } else if (ready) {
-        store<uint8_t>(u.terrain_drawing, 1);
+        // The unit's record is copied whole under the state lock by the renderers: its flags change under it.
+        {
+            std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+            store<uint8_t>(u.terrain_drawing, 1);
+        }
         draw_terrain_picture(unit, side, take);
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
         std::atomic_ref<int32_t>(u.terrain_picture_count).fetch_add(1);
         store<uint8_t>(u.terrain_drawing, 0);
         store<int32_t>(u.terrain_picture_ready, 1);
@@ -185,7 +190,8 @@ void terrain_draw_take(int32_t unit, int32_t side, TerrainDrawTake* t) {
     for (int32_t b = 0; b < 2; ++b) {
         if (!t->allowed) t->shapes[b].clear();
         else if (t->test_pattern) terrain_test_pattern_shapes(f, &t->shapes[b]);
-        else if (timer < 1) terrain_picture_shapes(side, b, f, &t->shapes[b]);
+        // The ND grid is read only while its sampler is not writing it.
+        else if (timer < 1 && settled) terrain_picture_shapes(side, b, f, &t->shapes[b]);
         else t->shapes[b].clear();
     }
 }
@@ -221,6 +227,7 @@ void draw_terrain_picture(int32_t unit, int32_t side, TerrainDrawTake* take) {
         gfx::Graphics g = gfx::graphics_from_dc(dc);
         terrain_paint(g, *take, b, side, float(gfx::dc_width(dc)) / 700.0f, float(gfx::dc_height(dc)) / 525.0f);
         gfx::graphics_delete(g);
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
         store<int32_t>(u.terrain_picture_stamp[b], take->shapes[b].stamp);
     }
 }

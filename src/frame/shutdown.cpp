@@ -28,6 +28,7 @@
 #include "platform/paths.h"
 #include "sound/sound_start.h"
 #include "surveillance/vsd_profile.h"
+#include "surveillance/map_pictures.h"
 #include "surveillance/raas.h"
 #include "state/option_files.h"
 #include "state/state_files.h"
@@ -67,6 +68,7 @@ void module_threads_join() {
     // The procedure loaders publish their lists under the state lock, so they are joined with it released.
     g_state_mutex.unlock();
     procedure_loaders_join();
+    terrain_samplers_join();
     g_state_mutex.lock();
     graphics_join_threads();
     remove_message_hook();

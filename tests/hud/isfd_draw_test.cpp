@@ -259,7 +259,8 @@ TEST_F(IsfdDraw, PitchFillsSkyAndGroundAndPointsChevronsBack) {
     // Nose up 40: the whole area above and below the centre is sky.
     operating();
     set_token(kTokPitch, -40.0);
-    const auto sky = of(draw(), "fill_rectangle", colour(6));
+    const auto drawn = draw();
+    const auto sky = of(drawn, "fill_rectangle", colour(6));
     ASSERT_EQ(sky.size(), 1u);
     float top = 1e9f, bottom = -1e9f;
     for (const auto& p : sky[0]->points) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
