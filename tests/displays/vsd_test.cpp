@@ -8,7 +8,15 @@
 
 #include "displays/du_draw_kit.h"
 #include "displays/vsd.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "displays/map_geometry.h"
+#include "fmc/core/fmc_cdu.h"
+#include "fmc/route/route_records.h"
+#include "sim/magvar.h"
 #include "support/../displays/display_drawing.h"
+#include "support/route_fixture.h"
+#include "systems/irs_model.h"
+#include "systems/map_display_records.h"
 
 namespace vsd_test {
 namespace {
@@ -131,6 +139,126 @@ TEST(VsdCorridor, InsideTheLinesAndTheSpan) {
         SCOPED_TRACE(c.nm * 1000 + c.bearing * 10 + c.bank);
         EXPECT_EQ(vsd_in_corridor(c.nm, c.bearing, c.bank, 10.0), c.inside);
     }
+}
+
+// What the drawing is given of the active route: the captain's half-width ND in MAP at 10 NM, flying east.
+class VsdRoute : public ::testing::Test {
+protected:
+    static constexpr LatLon kHere{47.0, -122.0};
+    void SetUp() override {
+        for (auto& column : g_magvar_grid)
+            for (float& v : column) v = 0.0f;
+        g_position = kHere;
+        g_irs_track = 90.0;
+        g_map_heading[0] = 90.0;
+        g_nd_mode[0] = NdMode::kMap;
+        EFIS_1_ND_Range = 4;
+        EFIS_1_VSD = 1;
+    }
+    void TearDown() override {
+        for (FlightPlanLeg* l = g_route_heads[0]; l;) {
+            FlightPlanLeg* next = l->next;
+            std::free(l);
+            l = next;
+        }
+        g_route_heads[0] = nullptr;
+        g_active_route = 0;
+    }
+    static FlightPlanLeg* leg(const char* name, double course, double nm) {
+        const LatLon p = gc_destination(&kHere, course, nm);
+        return route_fixture::make_leg(name, p.lat, p.lon);
+    }
+    static VsdInputs take() {
+        VsdInputs in{};
+        const float centre = float(nd_layout_value(NdMode::kMap, 5, 0, 1, 0, kLayoutCentreY));
+        vsd_take(0, 0, 0, 0, false, 5, 0, 1, 376, 348, 148, centre, 280, &in);
+        return in;
+    }
+};
+
+TEST_F(VsdRoute, WaypointsAheadInTheCorridorUpToTheRunwayMark) {
+    FlightPlanLeg* head = leg("HEAD", 90, 3);
+    head->alt_kind = AltitudeConstraint::kAtOrBelow;
+    head->alt1 = 1234;
+    FlightPlanLeg* mark = leg("RW09", 90, 9);
+    mark->map = 1;
+    FlightPlanLeg* level = leg("LEVEL", 91, 6);
+    level->alt_kind = AltitudeConstraint::kAtOrAbove;
+    level->alt2 = 17950;
+    route_fixture::route(nullptr, {head, leg("WIDE", 120, 5), level, leg("NOPOS", 90, 4), mark, leg("AFTER", 90, 5)});
+    head->next->next->next->lat = kUnsetCoord;
+    g_transition_altitude = 10000;
+    VsdInputs in = take();
+    struct Expect {
+        const char* name;
+        double nm;
+        const char* constraint;
+        bool head;
+    } const expected[] = {{"HEAD", 3, "1230B", true}, {"LEVEL", 6, "FL180A", false}, {"RW09", 9, "", false}};
+    ASSERT_EQ(in.waypoint_count, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_STREQ(in.waypoints[i].name, expected[i].name);
+        EXPECT_NEAR(in.waypoints[i].nm, expected[i].nm, 1e-6);
+        EXPECT_STREQ(in.waypoints[i].constraint, expected[i].constraint);
+        EXPECT_EQ(in.waypoints[i].head, expected[i].head);
+    }
+    // Beyond the span, or with the FMC failed: none.
+    EFIS_1_ND_Range = 3;
+    EXPECT_EQ(take().waypoint_count, 1);   // 5 NM: the head only
+    g_fmc_failed[0] = 1;
+    EXPECT_EQ(take().waypoint_count, 0);
+    g_fmc_failed[0] = 0;
+    // A name filling its field to the end is copied within it.
+    std::memset(head->name1, 'N', sizeof head->name1);
+    in = take();
+    EXPECT_EQ(std::strlen(in.waypoints[0].name), sizeof head->name1);
+}
+
+TEST_F(VsdRoute, RunwayShownAlignedMissingOrAcross) {
+    struct Case {
+        bool threshold;
+        int32_t heading;
+        double ahead;
+        VsdRunway runway;
+    } const cases[] = {
+        {true, 90, 7, VsdRunway::kShown},
+        {true, 105, 7, VsdRunway::kShown},    // sin 15 degrees within 0.34
+        {true, 110, 7, VsdRunway::kNone},     // sin 20 degrees: not along the track
+        {true, 90, 12, VsdRunway::kNone},     // beyond the span
+        {false, 90, 7, VsdRunway::kNoData},
+    };
+    route_fixture::route(nullptr, {leg("HEAD", 90, 3)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading * 100 + c.ahead);
+        RunwayRecord& r = g_origin_runways[0][3];
+        r = RunwayRecord{};
+        std::snprintf(r.designator, sizeof r.designator, "09");
+        std::snprintf(g_dep_runway[0], sizeof g_dep_runway[0], "09");
+        r.threshold = c.threshold ? gc_destination(&kHere, 90, c.ahead) : kUnsetPosition;
+        r.heading = c.heading;
+        r.length_ft = 9000;
+        r.elevation_ft = 400;
+        const VsdInputs in = take();
+        EXPECT_EQ(in.runway, c.runway);
+        if (in.runway != VsdRunway::kShown) continue;
+        EXPECT_NEAR(in.runway_nm, c.ahead + 0.1646, 0.01);   // the aiming point
+        EXPECT_EQ(in.runway_length_ft, 9000);
+        EXPECT_EQ(in.runway_threshold_ft, 400);
+        EXPECT_EQ(in.approach_angle, 0.0);
+    }
+    // A runway-only arrival at the destination brings its approach angle; no route, no runway at all.
+    g_dep_runway[0][0] = '\0';
+    g_dest_runways[0][1] = g_origin_runways[0][3];
+    g_dest_runways[0][1].heading = 90;
+    g_dest_runways[0][1].threshold = gc_destination(&kHere, 90, 7);
+    g_vfr_runway_index[0][1][0] = 1;
+    g_vfr_fpa[0][1][0] = 3.0;
+    VsdInputs in = take();
+    EXPECT_EQ(in.runway, VsdRunway::kShown);
+    EXPECT_EQ(in.approach_angle, 3.0);
+    g_active_route = 0;
+    EXPECT_EQ(take().runway, VsdRunway::kNone);
 }
 
 // A navigating aircraft at 5,000 ft climbing, a profile rising through its height, the 10 NM range, half width.
