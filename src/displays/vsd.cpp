@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "animation/animation.h"
 #include "autoflight/autoflight.h"
@@ -12,9 +13,13 @@
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/warning_panel_records.h"
 #include "displays/du_fonts.h"
+#include "displays/map_geometry.h"
+#include "fmc/core/fmc_cdu.h"
 #include "fmc/route/active_route.h"
 #include "fmc/route/route_records.h"
+#include "navdb/procedures.h"
 #include "perf/airspeed.h"
+#include "sim/magvar.h"
 #include "sim/sim_mirror.h"
 #include "surveillance/gpws_records.h"
 #include "surveillance/nearest_airport.h"
@@ -102,6 +107,33 @@ struct Band {
 
 void text(gfx::Graphics g, const char* s, gfx::Font font, float x, float y, int32_t align, gfx::Brush brush) {
     gfx::draw_string(g, s, font, x, y, align, brush);
+}
+
+bool finite_points(const gfx::PointF* pts, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(pts[i].x) || !std::isfinite(pts[i].y)) return false;
+    return true;
+}
+
+// Figures with a point off the numbers are left out whole rather than drawn in part.
+void line(gfx::Graphics g, gfx::Pen pen, float x1, float y1, float x2, float y2) {
+    const gfx::PointF pts[] = {{x1, y1}, {x2, y2}};
+    if (finite_points(pts, 2)) gfx::draw_line(g, pen, x1, y1, x2, y2);
+}
+
+void polygon(gfx::Graphics g, gfx::Pen pen, const gfx::PointF* pts, int n) {
+    if (finite_points(pts, n)) gfx::draw_polygon(g, pen, pts, n);
+}
+
+// A text on a background box of its own size, aligned as the text.
+void boxed_text(gfx::Graphics g, Kit& k, const char* s, gfx::Font font, float x, float y, int32_t align, gfx::Brush brush) {
+    const gfx::SizeF size = gfx::measure_string(g, s, font);
+    const float left = align % 3 == 1 ? x - size.width / 2 : align % 3 == 2 ? x - size.width : x;
+    const float top = align / 3 == 1 ? y - size.height / 2 : align / 3 == 2 ? y - size.height : y;
+    const gfx::PointF corner[] = {{left, top}, {left + size.width, top + size.height}};
+    if (!finite_points(corner, 2)) return;
+    gfx::fill_rectangle(g, k.b_background, left, top, size.width, size.height);
+    text(g, s, font, x, y, align, brush);
 }
 
 // Step 14 and 15: drawn in the failure case too.
@@ -245,6 +277,83 @@ void draw_aircraft(gfx::Graphics g, Kit& k, const VsdInputs& in, const Band& b, 
     }
 }
 
+// The route's waypoints ahead, farthest first: name, constraint text and marks, and a dashed drop line.
+void draw_waypoints(gfx::Graphics g, Kit& k, const VsdInputs& in, const Band& b, float p) {
+    if (in.waypoint_count <= 0) return;
+    const float left = b.X + 51.0f, bottom = b.Y + 214.0f * b.u, u = b.u;
+    gfx::set_clip_rect(g, left, b.Y, b.X + b.W - left, bottom - b.Y);
+    const double n = tick_nm(in.range_index);
+    const float a = b.W / 565.0f * 0.65f * (in.layout == kVsdLayoutFull ? 0.5f : 1.0f);
+    for (int i = std::min(in.waypoint_count, kVsdWaypoints) - 1; i >= 0; --i) {
+        const VsdWaypoint& w = in.waypoints[i];
+        const float x = static_cast<float>(b.X + 90.0 + w.nm / n * p);
+        if (!std::isfinite(x)) continue;
+        const gfx::Brush brush = w.head ? k.b_magenta : k.b_white;
+        const gfx::Pen pen = w.head ? k.magenta : k.white, dashed = k.dashed[w.head ? 1 : 0];
+        if (w.head) boxed_text(g, k, w.name, k.medium, x, b.Y + 9.0f * u, gfx::kAlignCentreTop, brush);
+        else text(g, w.name, k.medium, x, b.Y + 9.0f * u, gfx::kAlignCentreTop, brush);
+        if (!w.constraint[0]) {
+            line(g, dashed, x, b.Y + 29.0f * u, x, bottom);
+            continue;
+        }
+        if (w.head) boxed_text(g, k, w.constraint, k.medium, x, b.Y + 29.0f * u, gfx::kAlignCentreTop, brush);
+        else text(g, w.constraint, k.medium, x, b.Y + 29.0f * u, gfx::kAlignCentreTop, brush);
+        auto below = [&](double feet) {
+            const float h = b.y_of(feet);
+            const gfx::PointF t[] = {{x, h}, {x - 10 * a, h - 12 * u}, {x + 10 * a, h - 12 * u}, {x, h}};
+            polygon(g, pen, t, 4);
+        };
+        auto above = [&](double feet) {
+            const float h = b.y_of(feet);
+            const gfx::PointF t[] = {{x, h}, {x - 8 * a, h + 10 * u}, {x + 8 * a, h + 10 * u}, {x, h}};
+            polygon(g, pen, t, 4);
+        };
+        switch (w.kind) {
+        case 1: below(w.first); break;
+        case 2: above(w.second); break;
+        case 3: below(w.first); above(w.second); break;
+        case 4: below(w.first); above(w.first); break;
+        default: break;
+        }
+        line(g, dashed, x, b.Y + 53.0f * u, x, bottom);
+    }
+    gfx::reset_clip(g);
+}
+
+// The runway at its aiming point with the glide path back toward the aircraft and its 500 and 1,000 ft marks.
+void draw_runway(gfx::Graphics g, Kit& k, const VsdInputs& in, const Band& b, float p) {
+    if (in.runway == VsdRunway::kNoData) {
+        gfx::fill_rectangle(g, k.b_background, b.X + 110.0f, b.Y + 189.0f * b.u, 56.0f, 14.0f);
+        text(g, "RWY DATA", k.medium, b.X + 110.0f, b.Y + 191.0f * b.u, gfx::kAlignLeftTop, k.b_amber);
+        return;
+    }
+    if (in.runway != VsdRunway::kShown) return;
+    constexpr double kFeetPerNm = 1852.0 * 3.2808399;
+    const double n = tick_nm(in.range_index);
+    const double xr = b.X + 90.0 + in.runway_nm / n * p, hr = b.y_of(in.runway_threshold_ft);
+    const double length = in.runway_length_ft / kFeetPerNm / n * p;
+    line(g, k.white_wide, float(xr), float(hr + 3.0 * b.u), float(xr + length), float(hr + 3.0 * b.u));
+    const bool angle = in.approach_angle > 0.0;
+    const double gamma = (angle ? in.approach_angle : 10.0) * std::acos(-1.0) / 180.0;
+    const double L = 10.0 / n * p;
+    const double rise = b.y_of(in.runway_threshold_ft + std::tan(std::fabs(gamma)) * 10.0 * kFeetPerNm);
+    const double theta = -std::fabs(std::atan((hr - rise) / L));
+    const double c = std::cos(theta), s = std::sin(theta);
+    line(g, angle ? k.magenta : k.dashed[4], float(xr), float(hr), float(xr - L * c), float(hr + L * s));
+    // A mark where the path stands a height above the runway, turned with the path.
+    auto mark = [&](double feet, gfx::Pen pen) {
+        const double along = (hr - b.y_of(in.runway_threshold_ft + feet)) / -s;
+        const double mx = xr - along * c, my = hr + along * s;
+        auto at = [&](double px, double py) {
+            return gfx::PointF{float(mx + px * c - py * s), float(my + px * s + py * c)};
+        };
+        const gfx::PointF pts[][2] = {{at(0, -5), at(0, 5)}, {at(0, -5), at(-11, -8)}, {at(0, 5), at(-11, 8)}};
+        for (const auto& q : pts) line(g, pen, q[0].x, q[0].y, q[1].x, q[1].y);
+    };
+    mark(500.0, k.amber);
+    mark(1000.0, k.white);
+}
+
 void draw_mcp_readout(gfx::Graphics g, Kit& k, const VsdInputs& in, const Band& b) {
     char buf[16];
     const int32_t alt = in.mcp_altitude;
@@ -317,6 +426,122 @@ bool vsd_speed_target_nm(double airspeed, double target, double accel_ft_s2, dou
     return true;
 }
 
+bool vsd_in_corridor(double distance_nm, double relative_bearing, double bank, double span_nm) {
+    if (!std::isfinite(distance_nm) || !std::isfinite(relative_bearing) || !(distance_nm < span_nm)) return false;
+    if (!std::isfinite(bank)) bank = 0.0;
+    constexpr double kRad = 3.14159265358979323846 / 180.0;
+    // Ahead along x, right along y.
+    const double qx = distance_nm * std::cos(relative_bearing * kRad), qy = distance_nm * std::sin(relative_bearing * kRad);
+    auto side = [&](double angle, double start_y) {   // positive right of the line
+        const double dx = std::cos(angle * kRad), dy = std::sin(angle * kRad);
+        return dx * (qy - start_y) - dy * qx;
+    };
+    // The lines start abeam the aircraft: nothing behind it lies between them.
+    return qx >= 0.0 && side(-std::max(bank, 0.0), -1.0) > 0.0 && side(-std::min(bank, 0.0), 1.0) < 0.0;
+}
+
+namespace {
+
+struct Corridor {
+    LatLon from;
+    double track, bank, span, magvar, lowest_y;
+    int32_t unit, panel, half, format;
+    bool valid;
+    // The distance of a point inside the corridor and shown on the ND above the lowest y.
+    bool holds(LatLon point, double* nm) const {
+        if (!valid || !latlon_valid(&point)) return false;
+        double d = 0.0;
+        const double course = gc_initial_course(&from, &point, &d) + magvar;
+        double rel = std::fmod(course - track, 360.0);
+        if (rel > 180.0) rel -= 360.0;
+        if (rel < -180.0) rel += 360.0;
+        if (!vsd_in_corridor(d, rel, bank, span)) return false;
+        if (!(nd_project_position(unit, panel, half, format, point).y < lowest_y)) return false;
+        *nm = d;
+        return true;
+    }
+};
+
+bool designator_is(const RunwayRecord& r, const char* name) {
+    return r.designator[0] && name && std::strncmp(r.designator, name, sizeof r.designator) == 0;
+}
+
+const RunwayRecord* named_entry(const RunwayRecord* list, const char* name) {
+    if (!name || !name[0]) return nullptr;
+    for (int i = 0; i < kRouteRunwayListSize; ++i)
+        if (designator_is(list[i], name)) return &list[i];
+    return nullptr;
+}
+
+const RunwayRecord* indexed_entry(const RunwayRecord* list, int32_t index) {
+    return index >= 0 && index < kRouteRunwayListSize ? &list[index] : nullptr;
+}
+
+void take_waypoints(const Corridor& c, VsdInputs& in) {
+    in.waypoint_count = 0;
+    const int slot = active_route_slot();
+    FlightPlanLeg* head = active_route_first_leg();
+    if (!head || slot < 0) return;
+    // The walk ends at the approach's runway mark, or the last leg.
+    FlightPlanLeg* end = head;
+    while (end->next && !end->map) end = end->next;
+    const bool offset = g_route_offset[slot] != 0.0;
+    for (FlightPlanLeg* leg = head; leg && in.waypoint_count < kVsdWaypoints; leg = leg->next) {
+        double nm = 0.0;
+        const LatLon at{offset ? leg->offset_lat : leg->lat, offset ? leg->offset_lon : leg->lon};
+        if (leg_position_valid(leg, slot) && c.holds(at, &nm)) {
+            VsdWaypoint& w = in.waypoints[in.waypoint_count++];
+            w.nm = nm;
+            w.head = leg == head;
+            std::snprintf(w.name, sizeof w.name, "%.*s", static_cast<int>(strnlen(leg->name1, sizeof leg->name1)),
+                          leg->name1);
+            w.kind = static_cast<int32_t>(leg->alt_kind);
+            w.first = leg->alt1;
+            w.second = leg->alt2;
+            const bool descent = leg->flt_phase == LegPhase::kDescent || static_cast<int32_t>(leg->waypoint_type) > 2;
+            vsd_constraint_text(w.kind, w.first, w.second, descent, g_transition_level, g_transition_altitude,
+                                w.constraint, sizeof w.constraint);
+            if (!w.constraint[0]) w.kind = 0;
+        }
+        if (leg == end) break;
+    }
+}
+
+void take_runway(const Corridor& c, VsdInputs& in) {
+    in.runway = VsdRunway::kNone;
+    if (!route_active()) return;
+    const int32_t r = g_active_route - 1, slot = g_active_route == 1 ? 0 : 2;
+    const ProcedureLeg* approach = g_selected_procedures[r * 10 + 8][0];
+    const RunwayRecord* rw = nullptr;
+    double angle = 0.0;
+    if ((rw = named_entry(g_origin_runways[slot], g_dep_runway[slot]))) {
+    } else if ((rw = indexed_entry(g_origin_runways[slot], g_vfr_runway_index[r][0][0]))) {
+        angle = g_vfr_fpa[r][0][0];
+    } else if ((rw = approach ? named_entry(g_dest_runways[slot], approach->transition) : nullptr)) {
+    } else if ((rw = indexed_entry(g_dest_runways[slot], g_vfr_runway_index[r][1][0]))) {
+        angle = g_vfr_fpa[r][1][0];
+    }
+    LatLon aim = kUnsetPosition;
+    if (rw && latlon_valid(&rw->threshold)) {
+        const double course = rw->heading - magvar_at(&rw->threshold);
+        aim = gc_destination(&rw->threshold, course, 0.16457883369330453);
+    }
+    if (!latlon_valid(&aim)) {
+        in.runway = VsdRunway::kNoData;
+        return;
+    }
+    constexpr double kRad = 3.14159265358979323846 / 180.0;
+    double nm = 0.0;
+    if (!(std::fabs(std::sin((rw->heading - c.track) * kRad)) < 0.34) || !c.holds(aim, &nm)) return;
+    in.runway = VsdRunway::kShown;
+    in.runway_nm = nm;
+    in.runway_length_ft = rw->length_ft;
+    in.runway_threshold_ft = rw->elevation_ft;
+    in.approach_angle = std::isfinite(angle) && angle > 0.0 ? angle : 0.0;
+}
+
+}  // namespace
+
 void vsd_take(int32_t unit, int32_t panel_side, int32_t source_side, int32_t irs_side, bool fmc_right, int32_t format,
               int32_t half, float x, float y, float width, float height, float map_centre_y, double ground_speed,
               VsdInputs* out) {
@@ -357,6 +582,23 @@ void vsd_take(int32_t unit, int32_t panel_side, int32_t source_side, int32_t irs
     in.accel = g_accel_long;
     in.terr_inhibit = g_gpws_inhibit[kInhibitTerr].lever == 1;
     in.mod_pending = route_active() && route_mod_pending(g_active_route) != 0;
+    Corridor c{};
+    c.from = g_position;
+    c.track = g_irs_track;
+    double bank = g_adiru[irs].bank;
+    if (std::isfinite(bank) && bank > 180.0) bank -= 360.0;
+    c.bank = bank;
+    c.span = (in.layout == kVsdLayoutFull ? 8.0 : 4.0) * tick_nm(in.range_index);
+    c.magvar = magvar_at(&g_position);
+    c.lowest_y = map_centre_y;
+    c.unit = unit;
+    c.panel = panel;
+    c.half = half;
+    c.format = format;
+    c.valid = latlon_valid(&g_position) && std::isfinite(g_irs_track) && g_irs_track >= 0.0 && std::isfinite(c.magvar);
+    in.waypoint_count = 0;
+    if (!g_fmc_failed[fmc_right ? 1 : 0]) take_waypoints(c, in);
+    take_runway(c, in);
 }
 
 void draw_vsd(DuDrawKit& du, const VsdInputs& in) {
@@ -380,6 +622,8 @@ void draw_vsd(DuDrawKit& du, const VsdInputs& in) {
     draw_mcp_altitude(g, k, in, b);
     draw_minimums(g, k, in, b);
     draw_aircraft(g, k, in, b, p);
+    draw_waypoints(g, k, in, b, p);
+    draw_runway(g, k, in, b, p);
     draw_mcp_readout(g, k, in, b);
     draw_inhibit_and_mod(g, k, in, b);
 }

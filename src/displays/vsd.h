@@ -17,6 +17,20 @@ struct VsdBand {
 };
 extern VsdBand g_vsd_band[4];
 
+// One route waypoint ahead inside the corridor, as the VSD labels it.
+struct VsdWaypoint {
+    double nm;               // great-circle distance from the aircraft
+    char name[24];
+    char constraint[40];     // empty with no altitude constraint
+    int32_t kind;            // the constraint's kind, 1..5; 0 none
+    double first, second;    // its altitudes, feet
+    bool head;               // the active waypoint
+};
+constexpr int kVsdWaypoints = 24;
+
+// The active route's runway as the VSD draws it.
+enum class VsdRunway : int32_t { kNone = 0, kNoData = 1, kShown = 2 };
+
 // What one VSD drawing reads of the records, copied under the state lock with the ND's inputs.
 struct VsdInputs {
     VsdBand band;
@@ -40,6 +54,13 @@ struct VsdInputs {
     double target_cas;       // kt
     double accel;            // ft/s2 along the track
     bool terr_inhibit, mod_pending;
+    // Nearest first; drawn farthest first so the active waypoint lies on top.
+    VsdWaypoint waypoints[kVsdWaypoints];
+    int32_t waypoint_count;
+    VsdRunway runway;
+    double runway_nm;            // to the aiming point, 1,000 ft beyond the threshold
+    double runway_length_ft, runway_threshold_ft;   // the threshold's elevation
+    double approach_angle;       // degrees; 0 none given
 };
 
 // Records the unit's band and copies what its VSD draws; the caller holds the state lock.
@@ -64,6 +85,10 @@ void vsd_altitude_text(double feet, bool descent, int32_t transition_level, int3
 // ahead: a steady speed (below 0.01 ft/s2, where the time would divide by nothing), a distance behind the
 // aircraft, or numbers that are not finite.
 bool vsd_speed_target_nm(double airspeed, double target, double accel_ft_s2, double ground_speed, double* nm);
+// Whether a point at that distance and bearing (degrees right of the track) lies inside the corridor: right of
+// the line from 1 NM left of the aircraft along the track minus max(bank, 0), left of the one from 1 NM right
+// along the track minus min(bank, 0), not behind the aircraft, and nearer than span_nm.
+bool vsd_in_corridor(double distance_nm, double relative_bearing, double bank, double span_nm);
 // A waypoint's constraint text by kind (1 at or below the first altitude, 2 at or above the second, 3 between,
 // 4 at, 5 the first with "S"), each altitude by vsd_altitude_text; empty for any other kind.
 void vsd_constraint_text(int32_t kind, double first, double second, bool descent, int32_t transition_level,

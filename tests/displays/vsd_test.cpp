@@ -2,12 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "displays/du_draw_kit.h"
 #include "displays/vsd.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "displays/map_geometry.h"
+#include "fmc/core/fmc_cdu.h"
+#include "fmc/route/route_records.h"
+#include "sim/magvar.h"
 #include "support/../displays/display_drawing.h"
+#include "support/route_fixture.h"
+#include "systems/irs_model.h"
+#include "systems/map_display_records.h"
 
 namespace vsd_test {
 namespace {
@@ -101,6 +110,155 @@ TEST(VsdSpeedTarget, AheadOnlyWithAnAccelerationAndFiniteNumbers) {
         EXPECT_NEAR(nm, 0.5 * c.accel * 0.3048 / 1852 * t * t + c.gs / 3600 * t, 1e-9);
         EXPECT_GE(nm, 0.0);
     }
+}
+
+TEST(VsdCorridor, InsideTheLinesAndTheSpan) {
+    struct Case {
+        double nm, bearing, bank;
+        bool inside;
+    } const cases[] = {
+        {5, 0, 0, true},
+        {5, 11, 0, true},      // 0.95 NM right: inside the 1 NM line
+        {5, 12, 0, false},     // 1.04 NM right
+        {5, -12, 0, false},
+        {0.5, 90, 0, true},    // abeam, within the mile
+        {1.5, 90, 0, false},
+        {5, 180, 0, false},    // behind
+        {9.9, 0, 0, true},
+        {10, 0, 0, false},     // not nearer than the span
+        {5, -45, 30, false},   // a right bank swings the left line left, but not that far
+        {5, -20, 30, true},
+        {5, 20, 30, false},    // the right line keeps the track
+        {5, 20, -30, true},    // a left bank swings the right line right
+        {5, -20, -30, false},
+        {NAN, 0, 0, false},
+        {5, NAN, 0, false},
+        {5, 0, NAN, true},     // no bank reading: a straight corridor
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nm * 1000 + c.bearing * 10 + c.bank);
+        EXPECT_EQ(vsd_in_corridor(c.nm, c.bearing, c.bank, 10.0), c.inside);
+    }
+}
+
+// What the drawing is given of the active route: the captain's half-width ND in MAP at 10 NM, flying east.
+class VsdRoute : public ::testing::Test {
+protected:
+    static constexpr LatLon kHere{47.0, -122.0};
+    void SetUp() override {
+        for (auto& column : g_magvar_grid)
+            for (float& v : column) v = 0.0f;
+        g_position = kHere;
+        g_irs_track = 90.0;
+        g_map_heading[0] = 90.0;
+        g_nd_mode[0] = NdMode::kMap;
+        EFIS_1_ND_Range = 4;
+        EFIS_1_VSD = 1;
+    }
+    void TearDown() override {
+        for (FlightPlanLeg* l = g_route_heads[0]; l;) {
+            FlightPlanLeg* next = l->next;
+            std::free(l);
+            l = next;
+        }
+        g_route_heads[0] = nullptr;
+        g_active_route = 0;
+    }
+    static FlightPlanLeg* leg(const char* name, double course, double nm) {
+        const LatLon p = gc_destination(&kHere, course, nm);
+        return route_fixture::make_leg(name, p.lat, p.lon);
+    }
+    static VsdInputs take() {
+        VsdInputs in{};
+        const float centre = float(nd_layout_value(NdMode::kMap, 5, 0, 1, 0, kLayoutCentreY));
+        vsd_take(0, 0, 0, 0, false, 5, 0, 1, 376, 348, 148, centre, 280, &in);
+        return in;
+    }
+};
+
+TEST_F(VsdRoute, WaypointsAheadInTheCorridorUpToTheRunwayMark) {
+    FlightPlanLeg* head = leg("HEAD", 90, 3);
+    head->alt_kind = AltitudeConstraint::kAtOrBelow;
+    head->alt1 = 1234;
+    FlightPlanLeg* mark = leg("RW09", 90, 9);
+    mark->map = 1;
+    FlightPlanLeg* level = leg("LEVEL", 91, 6);
+    level->alt_kind = AltitudeConstraint::kAtOrAbove;
+    level->alt2 = 17950;
+    route_fixture::route(nullptr, {head, leg("WIDE", 120, 5), level, leg("NOPOS", 90, 4), mark, leg("AFTER", 90, 5)});
+    head->next->next->next->lat = kUnsetCoord;
+    g_transition_altitude = 10000;
+    VsdInputs in = take();
+    struct Expect {
+        const char* name;
+        double nm;
+        const char* constraint;
+        bool head;
+    } const expected[] = {{"HEAD", 3, "1230B", true}, {"LEVEL", 6, "FL180A", false}, {"RW09", 9, "", false}};
+    ASSERT_EQ(in.waypoint_count, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_STREQ(in.waypoints[i].name, expected[i].name);
+        EXPECT_NEAR(in.waypoints[i].nm, expected[i].nm, 1e-6);
+        EXPECT_STREQ(in.waypoints[i].constraint, expected[i].constraint);
+        EXPECT_EQ(in.waypoints[i].head, expected[i].head);
+    }
+    // Beyond the span, or with the FMC failed: none.
+    EFIS_1_ND_Range = 3;
+    EXPECT_EQ(take().waypoint_count, 1);   // 5 NM: the head only
+    g_fmc_failed[0] = 1;
+    EXPECT_EQ(take().waypoint_count, 0);
+    g_fmc_failed[0] = 0;
+    // A name filling its field to the end is copied within it.
+    std::memset(head->name1, 'N', sizeof head->name1);
+    in = take();
+    EXPECT_EQ(std::strlen(in.waypoints[0].name), sizeof head->name1);
+}
+
+TEST_F(VsdRoute, RunwayShownAlignedMissingOrAcross) {
+    struct Case {
+        bool threshold;
+        int32_t heading;
+        double ahead;
+        VsdRunway runway;
+    } const cases[] = {
+        {true, 90, 7, VsdRunway::kShown},
+        {true, 105, 7, VsdRunway::kShown},    // sin 15 degrees within 0.34
+        {true, 110, 7, VsdRunway::kNone},     // sin 20 degrees: not along the track
+        {true, 90, 12, VsdRunway::kNone},     // beyond the span
+        {false, 90, 7, VsdRunway::kNoData},
+    };
+    route_fixture::route(nullptr, {leg("HEAD", 90, 3)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading * 100 + c.ahead);
+        RunwayRecord& r = g_origin_runways[0][3];
+        r = RunwayRecord{};
+        std::snprintf(r.designator, sizeof r.designator, "09");
+        std::snprintf(g_dep_runway[0], sizeof g_dep_runway[0], "09");
+        r.threshold = c.threshold ? gc_destination(&kHere, 90, c.ahead) : kUnsetPosition;
+        r.heading = c.heading;
+        r.length_ft = 9000;
+        r.elevation_ft = 400;
+        const VsdInputs in = take();
+        EXPECT_EQ(in.runway, c.runway);
+        if (in.runway != VsdRunway::kShown) continue;
+        EXPECT_NEAR(in.runway_nm, c.ahead + 0.1646, 0.01);   // the aiming point
+        EXPECT_EQ(in.runway_length_ft, 9000);
+        EXPECT_EQ(in.runway_threshold_ft, 400);
+        EXPECT_EQ(in.approach_angle, 0.0);
+    }
+    // A runway-only arrival at the destination brings its approach angle; no route, no runway at all.
+    g_dep_runway[0][0] = '\0';
+    g_dest_runways[0][1] = g_origin_runways[0][3];
+    g_dest_runways[0][1].heading = 90;
+    g_dest_runways[0][1].threshold = gc_destination(&kHere, 90, 7);
+    g_vfr_runway_index[0][1][0] = 1;
+    g_vfr_fpa[0][1][0] = 3.0;
+    VsdInputs in = take();
+    EXPECT_EQ(in.runway, VsdRunway::kShown);
+    EXPECT_EQ(in.approach_angle, 3.0);
+    g_active_route = 0;
+    EXPECT_EQ(take().runway, VsdRunway::kNone);
 }
 
 // A navigating aircraft at 5,000 ft climbing, a profile rising through its height, the 10 NM range, half width.
@@ -244,6 +402,138 @@ TEST_F(VsdDrawing, MinimumsLineAndMarkerByAlert) {
                       (r.argb == colour(kPalGreen) || r.argb == colour(kPalAmber)));
         EXPECT_EQ(dashed, c.shown ? 1 : 0);
     }
+}
+
+TEST_F(VsdDrawing, RouteWaypointsNamesConstraintsAndMarks) {
+    // One waypoint at 5 NM (x = 351 + 90 + 5 / 2.5 x 60 = 561), as the active one or another.
+    struct Case {
+        bool head;
+        int32_t kind;
+        const char* constraint;
+        int marks;        // triangles
+        float line_top;   // in units of the band
+    } const cases[] = {
+        {false, 0, "", 0, 29},
+        {true, 0, "", 0, 29},
+        {false, 1, "7000B", 1, 53},
+        {true, 2, "FL120A", 1, 53},
+        {false, 3, "6000A8000B", 2, 53},
+        {false, 4, "7000", 2, 53},
+        {true, 5, "7000S", 0, 53},
+    };
+    const float u = 148 / 247.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind + (c.head ? 100 : 0));
+        VsdInputs in = climbing();
+        in.waypoint_count = 1;
+        VsdWaypoint& w = in.waypoints[0];
+        w.nm = 5;
+        w.head = c.head;
+        std::snprintf(w.name, sizeof w.name, "%s", "ALPHA");
+        std::snprintf(w.constraint, sizeof w.constraint, "%s", c.constraint);
+        w.kind = c.kind;
+        w.first = c.kind == 3 ? 8000 : 7000;
+        w.second = c.kind == 2 ? 12000 : 6000;
+        const auto rs = draw(in);
+        const uint32_t entry = colour(c.head ? kPalMagenta : kPalWhite);
+        const DrawRecord* name = drawing::text_record(rs, "ALPHA");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->argb, entry);
+        EXPECT_NEAR(name->points[0].x, 561, 0.01);
+        if (c.constraint[0]) {
+            const DrawRecord* t = drawing::text_record(rs, c.constraint);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->argb, entry);
+        }
+        // The active waypoint's texts stand on boxes of the background.
+        const int texts = c.constraint[0] ? 2 : 1;
+        EXPECT_EQ(ops(rs, "fill_rectangle", colour(kPalBackground)), c.head ? texts : 0);
+        int marks = 0, drops = 0;
+        for (const DrawRecord& r : rs) {
+            if (r.op == "polygon" && r.argb == entry && r.points.size() == 4 && std::fabs(r.points[0].x - 561) < 0.01)
+                ++marks;
+            if (r.op == "line" && !r.dash.empty() && r.argb == entry && std::fabs(r.points[0].x - 561) < 0.01) {
+                ++drops;
+                EXPECT_NEAR(r.points[0].y, 376 + c.line_top * u, 0.01);
+                EXPECT_NEAR(r.points[1].y, 376 + 214 * u, 0.01);
+            }
+        }
+        EXPECT_EQ(marks, c.marks);
+        EXPECT_EQ(drops, 1);
+    }
+    // A waypoint off the numbers is left out; the others are drawn.
+    VsdInputs in = climbing();
+    in.waypoint_count = 2;
+    in.waypoints[0] = VsdWaypoint{NAN, "BAD", "7000B", 1, 7000, 0, true};
+    in.waypoints[1] = VsdWaypoint{8, "GOOD", "7000B", 1, NAN, 0, false};
+    const auto rs = draw(in);
+    EXPECT_FALSE(drawing::has_text(rs, "BAD"));
+    EXPECT_TRUE(drawing::has_text(rs, "GOOD"));
+    EXPECT_EQ(ops(rs, "polygon", colour(kPalWhite)), 1);   // the aircraft only: the mark has no height
+    EXPECT_TRUE(all_finite(rs));
+}
+
+TEST_F(VsdDrawing, RunwayGlidePathAndMissingData) {
+    // The aiming point at 6 NM (x = 585) at 3,000 ft; the 10 NM path 240 pixels long.
+    struct Case {
+        VsdRunway runway;
+        double angle;
+        bool rwy_data, path_solid, path_dashed;
+    } const cases[] = {
+        {VsdRunway::kNone, 3, false, false, false},
+        {VsdRunway::kNoData, 3, true, false, false},
+        {VsdRunway::kShown, 3, false, true, false},
+        {VsdRunway::kShown, 0, false, false, true},   // no angle given: cyan dashed at 10 degrees
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.runway) * 10 + c.angle);
+        VsdInputs in = climbing();
+        in.runway = c.runway;
+        in.runway_nm = 6;
+        in.runway_length_ft = 9000;
+        in.runway_threshold_ft = 3000;
+        in.approach_angle = c.angle;
+        const auto rs = draw(in);
+        const DrawRecord* flag = drawing::text_record(rs, "RWY DATA");
+        EXPECT_EQ(flag != nullptr, c.rwy_data);
+        if (flag) {
+            EXPECT_EQ(flag->argb, colour(kPalAmber));
+        }
+        const DrawRecord *runway = nullptr, *path = nullptr;
+        int amber = 0, white = 0;
+        for (const DrawRecord& r : rs) {
+            if (r.op != "line") continue;
+            if (r.width == 4.0f && r.argb == colour(kPalWhite)) runway = &r;
+            if (r.argb == colour(c.angle > 0 ? kPalMagenta : kPalCyan) && std::fabs(r.points[0].x - 585) < 0.01) path = &r;
+            amber += r.argb == colour(kPalAmber) && r.dash.empty();
+            white += r.argb == colour(kPalWhite) && r.width == 2.0f && r.points[0].x > 445 && r.points[0].x < 585 &&
+                     r.points[0].y < 500;   // the marks, not the scale's ticks or the flight path
+        }
+        const bool shown = c.runway == VsdRunway::kShown;
+        ASSERT_EQ(runway != nullptr, shown);
+        ASSERT_EQ(path != nullptr, shown);
+        EXPECT_EQ(amber, shown ? 3 : 0);
+        EXPECT_EQ(white, shown ? 3 : 0);
+        if (!shown) continue;
+        const double u = 148 / 247.0, hr = vsd_altitude_to_y(2000, 3000, 5000, 376, 148);
+        EXPECT_NEAR(runway->points[0].x, 585, 0.01);
+        EXPECT_NEAR(runway->points[1].x - runway->points[0].x, 9000 / 6076.1155 / 2.5 * 60, 0.01);
+        EXPECT_NEAR(runway->points[0].y, hr + 3 * u, 0.01);
+        EXPECT_EQ(path->dash.empty(), c.path_solid);
+        // Back toward the aircraft and up, 10 NM long, rising as the angle over those 10 NM on the scale.
+        const double dx = path->points[0].x - path->points[1].x, dy = path->points[0].y - path->points[1].y;
+        EXPECT_NEAR(std::hypot(dx, dy), 240, 0.01);
+        const double rise = std::tan((c.angle > 0 ? c.angle : 10) * M_PI / 180) * 10 * 6076.1155 / 2000 * 57 * u;
+        EXPECT_NEAR(dy / dx, rise / 240, 1e-4);
+    }
+    // A runway whose numbers are not finite draws nothing off them.
+    VsdInputs in = climbing();
+    in.runway = VsdRunway::kShown;
+    in.runway_nm = NAN;
+    in.runway_threshold_ft = INFINITY;
+    const auto rs = draw(in);
+    EXPECT_TRUE(all_finite(rs));
+    for (const DrawRecord& r : rs) EXPECT_TRUE(r.ok || r.op == "text") << r.op;
 }
 
 }  // namespace
