@@ -107,8 +107,8 @@ lines_only=(-DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1)
 asan_args=(-DJEXA_WERROR=ON -DJEXA_SANITIZE=ON -DJEXA_BENCH=OFF -DJEXA_SHUFFLE= "${lines_only[@]}")
 tsan_args=(-DJEXA_WERROR=ON -DJEXA_TSAN=ON -DJEXA_BENCH=OFF -DJEXA_SHUFFLE= "${lines_only[@]}")
 # A test that ends without the module's shutdown leaves its threads unjoined on purpose; races and
-# use-after-free are what this build looks for.
-export TSAN_OPTIONS="report_thread_leaks=0 halt_on_error=1"
+# use-after-free are what this build looks for. The suppressions name only what a library does within itself.
+export TSAN_OPTIONS="report_thread_leaks=0 halt_on_error=1 suppressions=$PWD/tests/tsan.supp"
 
 # plain_lane JOBS: the checks of the plain build and its suite; non-zero when any failed.
 plain_lane() {
