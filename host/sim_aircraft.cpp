@@ -195,6 +195,7 @@ void flight_model_init(const std::string& documents_dir, const char* stations) {
     g_ticks = 0;
     g_scenario_slew = false;
     g_reposition = Reposition::kNone;
+    show_slew(false);   // a new aircraft shows no slew a run before it left
     publish();
 }
 
