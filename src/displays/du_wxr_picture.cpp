@@ -216,6 +216,7 @@ void draw_wxr(int32_t unit, int32_t side, WxrDrawTake* take) {
         gfx::scale_transform(g, float(gfx::dc_width(dc)) / 700.0f, float(gfx::dc_height(dc)) / 525.0f);
         wxr_paint(g, *take, b, side);
         gfx::graphics_delete(g);
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
         store<int32_t>(u.wxr_picture_generation[b], take->planes.info[b].tick);
     }
 }
@@ -236,8 +237,14 @@ uint32_t wxr_draw_thread(void*) {
             }
             DisplayUnit& u = g_display_units[unit];
             if (!release && ready) {
-                store<uint8_t>(u.wxr_busy, 1);
+                // The unit's record is copied whole under the state lock by the renderers: its flags change
+                // under it.
+                {
+                    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+                    store<uint8_t>(u.wxr_busy, 1);
+                }
                 draw_wxr(unit, side, take.get());
+                std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
                 std::atomic_ref<int32_t>(u.wxr_picture_count).fetch_add(1);
                 store<uint8_t>(u.wxr_busy, 0);
                 store<int32_t>(u.wxr_new_picture, 1);

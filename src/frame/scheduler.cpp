@@ -25,6 +25,7 @@
 #include "sim/ground_run_counts.h"
 #include "sim/module_context_ops.h"
 #include "sim/sim_mirror.h"
+#include "sim/gauge_api.h"
 #include "sim/simconnect_link.h"
 #include "frame/startup.h"
 #include "hud/hgs.h"
@@ -194,6 +195,7 @@ void module_frame_update() {
     }
     ++g_active_updates;
     simconnect_send_deferred();
+    key_events_send_deferred();
     if (!g_state_loaded && g_title_known == 1) first_update_setup();
     if (!g_sound_started && g_title_known == 1) sound_start_launch();
     sound_start_poll();

@@ -17,5 +17,8 @@ struct PanelsTable {
 };
 inline constexpr PanelsTable g_panels{};
 
-// Sends a simulator key event through the gauge API (nothing when the simulator has given no table).
+// Sends a simulator key event through the gauge API (nothing when the simulator has given no table). The API
+// belongs to the simulator's thread: an event from another thread (a state load's) waits for its next update.
 void trigger_key_event(uint32_t event_id, uint32_t value);
+// On the simulator's thread, first in the module's update: sends what other threads asked for since the last.
+void key_events_send_deferred();

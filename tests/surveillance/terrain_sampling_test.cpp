@@ -228,6 +228,7 @@ TEST_F(TerrainStep, NdSamplerSpansTheRangeAndReportsSamples) {
         EFIS_1_ND_Range = s.range;
         g_terrain_grid_centre[0] = kHere;
         g_terrain_sample_state[0] = TerrainState::kSampling;
+        terrain_samplers_join();   // the last case's sampler, before its request is written anew
         g_terrain_grid_requests[0] = TerrainSampleRequest{s.unit, 0, 0, 0.0, nullptr};
         terrain_sampler_start(&g_terrain_grid_requests[0]);
         settle();
