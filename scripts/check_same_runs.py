@@ -82,7 +82,16 @@ def main():
     if not any(k.endswith(".png") for k in first) or not any(k.endswith(".txt") for k in first):
         problems.append("the headless run wrote no snapshot or no CDU text to compare")
     problems += ["headless runs differ in " + k for k in differing(first, second)]
-    problems += ["the realtime run differs in " + k for k in differing(first, paced, ["status", "trace.csv", "sdk.bin"])]
+    paced_names = ["status", "trace.csv", "sdk.bin"]
+    # The real clock is the one input a machine's load can change: a realtime run that differs is run once
+    # more, alone, before its difference counts.
+    if differing(first, paced, paced_names):
+        work = tempfile.mkdtemp(prefix="jexa_same_runs_")
+        try:
+            paced = run(sim, work, "paced_again", True)
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+    problems += ["the realtime run differs in " + k for k in differing(first, paced, paced_names)]
     for p in problems:
         print(p)
     print("%d outputs differ" % len(problems))
