@@ -1,5 +1,6 @@
 #include "navdb/procedure_reader.h"
 #include "base/load_values.h"
+#include "base/text_field.h"
 #include "cdu/keys/cdu_selections.h"
 
 #include <cstdio>
@@ -56,14 +57,6 @@ double get_double(IniNode* doc, const char* section, const char* key, const char
     return std::atof(v);
 }
 
-// Texts longer than their field are cut.
-void copy_text(char* dst, size_t size, const char* src) {
-    size_t n = std::strlen(src);
-    if (n >= size) n = size - 1;
-    std::memcpy(dst, src, n);
-    dst[n] = 0;
-}
-
 bool first_runway_elevation(const char* airport, int32_t* elevation) {
     for (int32_t i = 0; i < g_runway_count; ++i) {
         if (std::strcmp(g_runways[i].airport_ident, airport) != 0) continue;
@@ -93,7 +86,7 @@ int32_t resolve_navaid(const char* v, const LatLon* reference) {
 void read_navaid(ProcedureLeg* leg, const char* v, const LatLon* reference) {
     leg->navaid_position = kUnsetPosition;
     if (!v[0]) return;
-    copy_text(leg->navaid_freq, sizeof leg->navaid_freq, v);
+    copy_text_field(leg->navaid_freq, sizeof leg->navaid_freq, v);
     int32_t i = resolve_navaid(v, reference);
     if (i < 0) {
         leg->navaid_freq[0] = leg->navaid_ident[0] = 0;
@@ -101,8 +94,8 @@ void read_navaid(ProcedureLeg* leg, const char* v, const LatLon* reference) {
     }
     const NavaidRecord* n = &g_navaids[i];
     bool was_frequency = std::strlen(v) >= 5 || !(v[0] >= 'A' && v[0] <= 'Z');
-    copy_text(leg->navaid_ident, sizeof leg->navaid_ident, n->ident);
-    if (!was_frequency) copy_text(leg->navaid_freq, sizeof leg->navaid_freq, n->freq);
+    copy_text_field(leg->navaid_ident, sizeof leg->navaid_ident, n->ident);
+    if (!was_frequency) copy_text_field(leg->navaid_freq, sizeof leg->navaid_freq, n->freq);
     leg->navaid_position = n->position;
 }
 
@@ -118,9 +111,9 @@ struct LoadContext {
 void read_leg(IniNode* doc, const char* section, const LoadContext* ctx, ProcedureLeg* leg) {
     char v[kIniFieldSize];
     get(doc, section, "Leg", "", v);
-    copy_text(leg->path_terminator, sizeof leg->path_terminator, v);
+    copy_text_field(leg->path_terminator, sizeof leg->path_terminator, v);
     get(doc, section, "Name", "", v);
-    copy_text(leg->fix_ident, sizeof leg->fix_ident, v);
+    copy_text_field(leg->fix_ident, sizeof leg->fix_ident, v);
     leg->position.lat = get_double(doc, section, "Latitude", "-200.0");
     if (leg->position.lat >= -90.0 && leg->position.lat <= 90.0)
         leg->position.lon = get_double(doc, section, "Longitude", "-200.0");
@@ -195,7 +188,7 @@ ProcedureLeg* read_entry(IniNode* doc, const char* entry, const LoadContext* ctx
     const char* dot = std::strchr(entry, '.');
     size_t n = dot ? static_cast<size_t>(dot - entry) : std::strlen(entry);
     std::snprintf(name, sizeof name, "%.*s", static_cast<int>(n), entry);
-    copy_text(transition, sizeof transition, dot ? dot + 1 : "");
+    copy_text_field(transition, sizeof transition, dot ? dot + 1 : "");
     ProcedureLeg* first = nullptr;
     ProcedureLeg* last = nullptr;
     for (int32_t i = 0; i < kMaxLegs; ++i) {
@@ -206,9 +199,9 @@ ProcedureLeg* read_entry(IniNode* doc, const char* entry, const LoadContext* ctx
         if (!v[0]) break;
         auto* leg = static_cast<ProcedureLeg*>(std::calloc(1, sizeof(ProcedureLeg)));
         if (!leg) break;
-        copy_text(leg->name, sizeof leg->name, name);
-        copy_text(leg->display_name, sizeof leg->display_name, name);
-        copy_text(leg->transition, sizeof leg->transition, transition);
+        copy_text_field(leg->name, sizeof leg->name, name);
+        copy_text_field(leg->display_name, sizeof leg->display_name, name);
+        copy_text_field(leg->transition, sizeof leg->transition, transition);
         read_leg(doc, section, ctx, leg);
         leg->prev_leg = last;
         if (last) last->next_leg = leg;
@@ -277,7 +270,7 @@ void procedure_parse_speed(const char* text, ProcedureLeg* leg) {
     leg->speed = 0;
     if (!text[0] || text_to_int32(text) < 1) return;
     char t[kIniFieldSize];
-    copy_text(t, sizeof t, text);
+    copy_text_field(t, sizeof t, text);
     size_t n = std::strlen(t);
     leg->speed_type = SpeedConstraint::kAt;
     if (t[n - 1] == 'A') leg->speed_type = SpeedConstraint::kAtOrAbove;
@@ -347,7 +340,7 @@ void procedure_file_read(int32_t kind, const char* airport) {
     uint32_t ticket = procedure_take_ticket(kind);
     LoadContext ctx{};
     ctx.kind = kind;
-    copy_text(ctx.airport, sizeof ctx.airport, airport);
+    copy_text_field(ctx.airport, sizeof ctx.airport, airport);
     {
         std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
         ctx.route_reference = route_reference(kind);
@@ -380,14 +373,14 @@ AirportsOfRequest route_airports(int32_t route) {
     bool mod = route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
     int32_t slot = (route == 1 ? 0 : 2) + (mod ? 1 : 0);
     AirportsOfRequest a{};
-    copy_text(a.origin, sizeof a.origin, g_origin_idents[slot]);
-    copy_text(a.dest, sizeof a.dest, g_dest_idents[slot]);
+    copy_text_field(a.origin, sizeof a.origin, g_origin_idents[slot]);
+    copy_text_field(a.dest, sizeof a.dest, g_dest_idents[slot]);
     return a;
 }
 
 void other_airport(int32_t index, char* out) {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    copy_text(out, 5, g_other_airport_idents[index]);
+    copy_text_field(out, 5, g_other_airport_idents[index]);
 }
 
 // Kinds first..first+5 for the origin, first+6..first+9 for the destination.

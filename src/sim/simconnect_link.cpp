@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text_field.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
@@ -101,14 +102,6 @@ constexpr Datum kDefinitions[] = {
 constexpr uint32_t kObjectDataHeader = sizeof(RecvSimObjectData) - sizeof(uint32_t);
 
 constexpr const char* kEventNames[5] = {"SimStart", "Pause", "Sound", "View", "Frame"};
-
-// Bounded copy of a text field that the simulator may not have terminated.
-template <size_t N>
-void copy_text(char (&out)[N], const char* in) {
-    size_t n = strnlen(in, N - 1);
-    std::memcpy(out, in, n);
-    out[n] = 0;
-}
 
 void on_event(const RecvEvent& e) {
     switch (e.event_id) {
@@ -207,9 +200,9 @@ void on_aircraft_data(const SimConnectAircraftData& in) {
     }
     take_glide_slope(0, d.gs1, d.raw_glide_slope1, d.localizer1);
     take_glide_slope(1, d.gs2, d.raw_glide_slope2, d.localizer2);
-    copy_text(g_sim_title, d.title);
+    copy_text_field(g_sim_title, d.title);
     if (g_sim_title[0]) g_title_known = 1;
-    copy_text(g_sim_atc_id, d.atc_id);
+    copy_text_field(g_sim_atc_id, d.atc_id);
     for (int s = 0; s < 2; ++s) {
         g_com_active_mhz[s] = d.com_active_hz[s] / 1000000.0;
         g_com_standby_mhz[s] = d.com_standby_hz[s] / 1000000.0;

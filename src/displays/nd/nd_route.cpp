@@ -272,7 +272,7 @@ private:
             }
         }
         if (data) {
-            char time[8];
+            char time[12];
             if (leg->pred_time < 0) {
                 std::snprintf(time, sizeof time, "----z");
             } else {

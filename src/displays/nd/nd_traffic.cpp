@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "animation/animation.h"
+#include "base/traffic_tag.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/radios/transponder_panel_records.h"
 #include "displays/nd/nd_inputs.h"
@@ -25,16 +26,8 @@ namespace {
 
 int32_t class_colour(int32_t cls) { return cls == kTrafficResolution ? kPalRed : cls == kTrafficAdvisory ? kPalAmber : kPalWhite; }
 
-// Hundreds of feet above the aircraft, rounded half away from zero, held within three digits.
 int32_t relative_hundreds(const TrafficTarget& t, double own) {
-    const double n = std::round((double(t.altitude) - own) / 100.0);
-    return n > 999.0 ? 999 : n < -999.0 ? -999 : int32_t(n);
-}
-
-void tag_text(int32_t n, char* out, size_t size) {
-    if (n > 0) std::snprintf(out, size, " +%02d", n);
-    else if (n < 0) std::snprintf(out, size, " -%02d", -n);
-    else std::snprintf(out, size, " %s", "00");
+    return traffic_relative_hundreds(double(t.altitude), own);
 }
 
 bool finite_target(const TrafficTarget& t) {
@@ -96,7 +89,7 @@ void advisory_list(const Frame& f, float base, double own) {
             LatLon at{t.latitude, t.longitude};
             const double nm = latlon_valid(&pos) ? gc_distance_nm(&pos, &at) : 0.0;
             char tag[8], text[32];
-            tag_text(relative_hundreds(t, own), tag, sizeof tag);
+            traffic_tag_text(relative_hundreds(t, own), tag, sizeof tag);
             std::snprintf(text, sizeof text, "%s %.1f%s", cls == kTrafficResolution ? "RA" : "TA",
                           std::isfinite(nm) && nm < 9999.0 ? nm : 9999.0, tag);
             const float y = 234.0f + 14.0f * float(row++);
@@ -132,7 +125,7 @@ void symbol(const Frame& f, const TrafficTarget& t, double own, float x, float y
     }
     const int32_t n = relative_hundreds(t, own);
     char tag[8];
-    tag_text(n, tag, sizeof tag);
+    traffic_tag_text(n, tag, sizeof tag);
     f.text(tag, 9.5f, x, n > 0 ? y - 14 : y + 16, gfx::kAlignCentre, entry);
     vertical_arrow(f, entry, t.vertical_speed, x + 14, y - 6, y + 6, 4);
 }

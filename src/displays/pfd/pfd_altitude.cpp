@@ -177,7 +177,7 @@ void altitude_drums(PfdKit& k, const PfdSources& p) {
         }
         v -= 20;
     }
-    char s[8];
+    char s[12];
     auto draw = [&](int32_t digit, float x, float y, PfdFont f) {
         std::snprintf(s, sizeof s, "%d", digit);
         k.text(s, f, x, y, gfx::kAlignCentre, kBrushWhite);

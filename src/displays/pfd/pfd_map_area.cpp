@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/geodesy.h"
+#include "base/traffic_tag.h"
 #include "base/units.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "displays/efis_selections.h"
@@ -517,17 +518,6 @@ void route(const Area& a) {
 
 int32_t class_colour(int32_t cls) { return cls == kTrafficResolution ? kPalRed : cls == kTrafficAdvisory ? kPalAmber : kPalWhite; }
 
-int32_t relative_hundreds(double altitude, double own) {
-    const double n = std::round((altitude - own) / 100.0);
-    return n > 999.0 ? 999 : n < -999.0 ? -999 : int32_t(n);
-}
-
-void tag_text(int32_t n, char* out, size_t size) {
-    if (n > 0) std::snprintf(out, size, " +%02d", n);
-    else if (n < 0) std::snprintf(out, size, " -%02d", -n);
-    else std::snprintf(out, size, " %s", "00");
-}
-
 // The targets in list order, a damaged list ending the walk; targets without a finite position skipped.
 template <typename Visit>
 void each_target(Visit visit) {
@@ -582,7 +572,7 @@ void traffic_symbol(const Area& a, int32_t cls, int32_t n, double vs, float x, f
         default: return;
     }
     char tag[8];
-    tag_text(n, tag, sizeof tag);
+    traffic_tag_text(n, tag, sizeof tag);
     a.text(tag, 9.5f, x, n > 0 ? y - 14 : y + 16, gfx::kAlignCentre, entry);
     vertical_arrow(a, entry, vs, x + 14, y - 6, y + 6, 4, 3);
 }
@@ -607,7 +597,7 @@ void advisory_list(const Area& a, double own) {
             LatLon at{t.latitude, t.longitude};
             const double nm = latlon_valid(&pos) ? gc_distance_nm(&pos, &at) : 0.0;
             char tag[8], text[32];
-            tag_text(relative_hundreds(t.altitude, own), tag, sizeof tag);
+            traffic_tag_text(traffic_relative_hundreds(t.altitude, own), tag, sizeof tag);
             std::snprintf(text, sizeof text, "%s %.1f%s", cls == kTrafficResolution ? "RA" : "TA",
                           std::isfinite(nm) && nm < 9999.0 ? nm : 9999.0, tag);
             const float y = 440.0f + 10.0f * float(k++);
@@ -637,7 +627,7 @@ void traffic_symbols(const Area& a, double own) {
             return;
         }
         if (listed_instead(t, own)) return;
-        traffic_symbol(a, cls, relative_hundreds(t.altitude, own), t.vertical_speed, float(p.x), float(p.y));
+        traffic_symbol(a, cls, traffic_relative_hundreds(t.altitude, own), t.vertical_speed, float(p.x), float(p.y));
     });
 }
 

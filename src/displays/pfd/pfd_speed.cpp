@@ -38,7 +38,7 @@ struct Tape {
 };
 
 void digit(PfdKit& k, int32_t d, float x, float y, PfdFont f = kFontPfdLarge17_1) {
-    char s[4];
+    char s[12];
     std::snprintf(s, sizeof s, "%d", d);
     k.text(s, f, x, y, gfx::kAlignCentre, kBrushWhite);
 }

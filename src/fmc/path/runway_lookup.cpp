@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/text_field.h"
 #include "controls/radios/nav_panel_records.h"
 #include "systems/nav_frequencies.h"
 #include "fmc/core/fmc_values.h"
@@ -71,8 +72,6 @@ const RunwayRecord* runway_named(const RunwayRecord* list, const char* designato
         if (std::strcmp(list[i].designator, designator) == 0) return &list[i];
     return nullptr;
 }
-
-void copy_text(char* dst, size_t size, const char* src) { std::snprintf(dst, size, "%s", src ? src : ""); }
 
 bool runway_leg_ident(const char* ident) {
     if (ident[0] != 'R' || ident[1] != 'W' || !digit(ident[2]) || !digit(ident[3])) return false;
@@ -180,8 +179,8 @@ bool route_runway_lookup() {
     bool source = false;
     auto from_approach = [&](const ProcedureLeg* app, const char* ident, const RunwayRecord* runways) {
         if (source || !app || !ident[0]) return;
-        copy_text(g_ian_approach_name, sizeof g_ian_approach_name, app->name);
-        copy_text(g_ian_runway_name, sizeof g_ian_runway_name, app->transition);
+        copy_text_field(g_ian_approach_name, sizeof g_ian_approach_name, app->name);
+        copy_text_field(g_ian_runway_name, sizeof g_ian_runway_name, app->transition);
         list = runways;
         angle = -3.0;
         source = true;
@@ -190,7 +189,7 @@ bool route_runway_lookup() {
         int index = g_vfr_runway_index[route][end][0];
         if (source || index < 0 || index >= kRouteRunwayListSize || !ident[0]) return;
         std::snprintf(g_ian_approach_name, sizeof g_ian_approach_name, "%s%s", ident, runways[index].designator);
-        copy_text(g_ian_runway_name, sizeof g_ian_runway_name, runways[index].designator);
+        copy_text_field(g_ian_runway_name, sizeof g_ian_runway_name, runways[index].designator);
         list = runways;
         // Angles below 1 degree are not entered ones (-1 unset): the standard 3 degrees.
         double entered = g_vfr_fpa[route][end][0];

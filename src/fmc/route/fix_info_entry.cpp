@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/entry_formats.h"
+#include "base/text_field.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/scratchpad_messages.h"
@@ -56,15 +57,10 @@ struct NewFix {
 bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-template <size_t N>
-void copy_text(char (&dst)[N], const char* src, size_t most = N - 1) {
-    std::snprintf(dst, N, "%.*s", static_cast<int>(most < N - 1 ? most : N - 1), src);
-}
-
 void name_of(NewFix& f, const char* entry, int32_t list) {
     char name[kWaypointNameSize] = {};
     make_waypoint_name(entry, name, list, 0);
-    copy_text(f.name, name);
+    copy_text_field(f.name, name);
 }
 
 // The letters at the start of s (at most 5) and their count; 0 when there are none or more than 5.
@@ -135,7 +131,7 @@ bool route_point_distance(const char* text, int32_t list, NewFix& f) {
     const char* slash = std::strchr(text, '/');
     if (!slash || slash - text < 1 || slash - text > 8) return false;
     char place[sizeof NewFix::entry];
-    copy_text(place, text, static_cast<size_t>(slash - text));
+    copy_text_field(place, text, static_cast<size_t>(slash - text));
     double d = 0.0;
     if (!signed_distance(slash + 1, &d)) return false;
     const FlightPlanLeg* leg = leg_named(list, place);
@@ -153,7 +149,7 @@ bool route_point_distance(const char* text, int32_t list, NewFix& f) {
             point = gc_destination(&fix, gc_initial_course(&fix, &next), d);
     }
     if (!latlon_valid(&point)) return false;
-    copy_text(f.entry, text);
+    copy_text_field(f.entry, text);
     name_of(f, text, list);
     f.position = point;
     f.kind = kKindWaypoint;
@@ -187,16 +183,16 @@ Outcome place_bearing_distance(int32_t cdu, const char* text, int32_t list, NewF
     g_sel_bearing[cdu] = three_digits(text + letters);
     g_sel_distance[cdu] = distance;
     if (g_sel_bearing[cdu] > 360) return kRefused;
-    copy_text(g_sel_ident[cdu], text, letters);
+    copy_text_field(g_sel_ident[cdu], text, letters);
     if (!find(cdu, g_sel_ident[cdu])) return kNotFound;
     if (g_select_count[cdu] > 1) {
-        copy_text(g_sel_entry[cdu], text);
+        copy_text_field(g_sel_entry[cdu], text);
         select_desired_open(cdu, kSelectForFixInfoPlaceBearing);
         g_scratchpad[cdu][0] = '\0';
         return kChoosing;
     }
     f.position = place_bearing_point(g_select_candidates[cdu][0].position, g_sel_bearing[cdu], distance);
-    copy_text(f.entry, text);
+    copy_text_field(f.entry, text);
     name_of(f, text, list);
     f.kind = kKindPlaceBearing;
     return kAccepted;
@@ -219,11 +215,11 @@ Outcome route_place_bearing_distance(int32_t cdu, const char* text, int32_t list
     g_sel_distance[cdu] = std::floor(distance);
     if (g_sel_bearing[cdu] > 360) return kRefused;
     char ident[8];
-    copy_text(ident, text, letters + 2);
+    copy_text_field(ident, text, letters + 2);
     const FlightPlanLeg* leg = leg_named(list, ident);
     if (!leg) return kNotFound;
     f.position = place_bearing_point(leg_position(leg), g_sel_bearing[cdu], g_sel_distance[cdu]);
-    copy_text(f.entry, text);
+    copy_text_field(f.entry, text);
     char without_series[sizeof NewFix::entry];
     std::snprintf(without_series, sizeof without_series, "%.*s%s", static_cast<int>(letters), text, bearing);
     name_of(f, without_series, list);
@@ -236,7 +232,7 @@ bool crossing_part(const char* part, char (&ident)[8], int32_t* bearing) {
     size_t n = std::strlen(part);
     size_t letters = leading_letters(part);
     if (letters == 0 || n != letters + 3 || !digits(part + letters, 3)) return false;
-    copy_text(ident, part, letters);
+    copy_text_field(ident, part, letters);
     *bearing = three_digits(part + letters);
     return true;
 }
@@ -258,14 +254,14 @@ Outcome crossing(int32_t cdu, const char* text, int32_t list, NewFix& f) {
     const char* slash = std::strchr(text, '/');
     if (!slash) return kRefused;
     char first[sizeof g_sel_entry[0]] = {}, second[sizeof g_sel_entry[0]] = {};
-    copy_text(first, text, static_cast<size_t>(slash - text));
-    copy_text(second, slash + 1);
+    copy_text_field(first, text, static_cast<size_t>(slash - text));
+    copy_text_field(second, slash + 1);
     if (!crossing_part(first, g_sel_ident[cdu], &g_sel_bearing[cdu]) ||
         !crossing_part(second, g_sel_ident2[cdu], &g_sel_bearing2[cdu]))
         return kRefused;
     if (g_sel_bearing[cdu] > 360 || g_sel_bearing2[cdu] > 360) return kRefused;
-    copy_text(g_sel_entry[cdu], first);
-    copy_text(g_sel_entry2[cdu], second);
+    copy_text_field(g_sel_entry[cdu], first);
+    copy_text_field(g_sel_entry2[cdu], second);
     if (!find(cdu, g_sel_ident[cdu])) return kNotFound;
     if (g_select_count[cdu] > 1) {
         select_desired_open(cdu, kSelectForFixInfoCrossFirst);
@@ -283,7 +279,7 @@ Outcome crossing(int32_t cdu, const char* text, int32_t list, NewFix& f) {
 
 Outcome long_forms(int32_t cdu, const char* text, int32_t list, NewFix& f) {
     if (position_form(text, &f.position)) {
-        copy_text(f.entry, text);
+        copy_text_field(f.entry, text);
         name_of(f, text, list);
         f.kind = kKindPosition;
         return kAccepted;
@@ -308,8 +304,8 @@ FixInfoRecord* shown(int32_t cdu) {
 void accept(int32_t cdu, const NewFix& f) {
     int32_t r = fix_info_shown_record(cdu);
     FixInfoRecord& rec = g_fix_info[r];
-    copy_text(rec.ident, f.entry);
-    copy_text(rec.name, f.name, kShownNameMost);
+    copy_text_field(rec.ident, f.entry);
+    copy_text_field(rec.name, f.name, kShownNameMost);
     rec.position = f.position;
     rec.kind = f.kind;
     rec.bearing = rec.distance = -1.0;
@@ -357,21 +353,21 @@ void fix_info_fix_entry(int32_t cdu) {
     if (route_point_distance(text, list, f)) {
         o = kAccepted;
     } else if (const FlightPlanLeg* leg = leg_named(list, text)) {
-        copy_text(f.entry, leg->name);
-        copy_text(f.name, leg->name1);
+        copy_text_field(f.entry, leg->name);
+        copy_text_field(f.name, leg->name1);
         f.position = leg_position(leg);
         f.kind = kKindWaypoint;
         o = kAccepted;
     } else if (std::strlen(text) <= kIdentSearchMost) {
         if (find(cdu, text)) {
             if (g_select_count[cdu] > 1) {
-                copy_text(g_sel_entry[cdu], text);
+                copy_text_field(g_sel_entry[cdu], text);
                 select_desired_open(cdu, kSelectForFixInfoIdent);
                 g_scratchpad[cdu][0] = '\0';
                 o = kChoosing;
             } else {
-                copy_text(f.entry, text);
-                copy_text(f.name, text);
+                copy_text_field(f.entry, text);
+                copy_text_field(f.name, text);
                 f.position = g_select_candidates[cdu][0].position;
                 f.kind = candidate_kind(g_select_candidates[cdu][0]);
                 o = kAccepted;
@@ -398,14 +394,14 @@ void fix_info_choice(int32_t cdu, const SelectCandidate& chosen, int32_t origin)
     NewFix f{};
     switch (origin) {
     case kSelectForFixInfoIdent:
-        copy_text(f.entry, g_sel_entry[cdu]);
-        copy_text(f.name, g_sel_entry[cdu]);
+        copy_text_field(f.entry, g_sel_entry[cdu]);
+        copy_text_field(f.name, g_sel_entry[cdu]);
         f.position = chosen.position;
         f.kind = candidate_kind(chosen);
         accept(cdu, f);
         return;
     case kSelectForFixInfoPlaceBearing:
-        copy_text(f.entry, g_sel_entry[cdu]);
+        copy_text_field(f.entry, g_sel_entry[cdu]);
         name_of(f, g_sel_entry[cdu], list);
         f.position = place_bearing_point(chosen.position, g_sel_bearing[cdu], g_sel_distance[cdu]);
         f.kind = kKindPlaceBearing;

@@ -7,6 +7,7 @@
 
 #include "base/entry_formats.h"
 #include "base/numeric.h"
+#include "base/text_field.h"
 #include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/route/legs_edits.h"
@@ -37,11 +38,6 @@ namespace {
 
 constexpr double kLongLegAltitude = 14000.0;
 
-template <size_t N>
-void copy_text(char (&dst)[N], const char* src) {
-    std::snprintf(dst, N, "%s", src ? src : "");
-}
-
 LatLon position_of(const FlightPlanLeg* leg) { return LatLon{leg->lat, leg->lon}; }
 int32_t hold_route(int32_t cdu) {
     if (route_active()) return g_active_route;
@@ -63,7 +59,7 @@ bool place_and_bearing(const char* s, int n, int max_caps, char* place, int32_t*
 HoldRecord* new_hold_record() {
     auto* h = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
     if (h == nullptr) return nullptr;
-    copy_text(h->dir, "R");
+    copy_text_field(h->dir, "R");
     h->leg_dist = -1.0;
     h->pred_time = h->efc_time = h->spare = -1;
     return h;
@@ -87,7 +83,7 @@ FlightPlanLeg* hold_leg_from(const FlightPlanLeg* fix) {
         return nullptr;
     }
     leg_new_key(h);
-    copy_text(h->route_name, "DIRECT");
+    copy_text_field(h->route_name, "DIRECT");
     h->cross_this_point = 1;
     h->type = LegType::kHold;
     h->radial = kUnsetLegValue;
@@ -158,7 +154,7 @@ int32_t hold_at_entry(int32_t cdu, const char* e) {
         FlightPlanLeg* w = g_route_heads[list];
         while (w && std::strcmp(w->name1, e) != 0) w = w->next;
         if (w == nullptr) return kHoldAtInvalid;
-        copy_text(g_hold_ident[cdu], e);
+        copy_text_field(g_hold_ident[cdu], e);
         hold_insert(cdu, list, w, g_hold_ident[cdu], position_of(w));
         g_cdu_page_group[cdu] = kCduGroupHold;
         g_cdu_subpage[cdu][kCduGroupHold] = 0;
@@ -175,7 +171,7 @@ int32_t hold_at_entry(int32_t cdu, const char* e) {
     size_t len = std::strlen(e);
     if (len <= 5) {
         if (!find_waypoint_by_ident(cdu, e, reference)) return kHoldAtNotInDatabase;
-        copy_text(g_hold_ident[cdu], e);
+        copy_text_field(g_hold_ident[cdu], e);
         if (g_select_count[cdu] > 1) return several(cdu, kSelectForHoldIdent);
         return found_one(cdu, g_select_candidates[cdu][0].position);
     }
@@ -183,7 +179,7 @@ int32_t hold_at_entry(int32_t cdu, const char* e) {
     if (parse_position_form(e, kPositionFormsHold, &p, nullptr)) {
         // As the waypoint entries: a position off the earth is no hold fix.
         if (!latlon_valid(&p)) return kHoldAtInvalid;
-        copy_text(g_hold_ident[cdu], e);
+        copy_text_field(g_hold_ident[cdu], e);
         return found_one(cdu, p);
     }
     if (len >= kScratchpadSize || std::strchr(e, '/') == nullptr) return kHoldAtInvalid;
@@ -195,7 +191,7 @@ int32_t hold_at_entry(int32_t cdu, const char* e) {
     double distance = 0;
     if (place_and_bearing(first, l1, 5, place, &bearing) && entry_distance_form(second, &distance)) {
         if (bearing > 360) return kHoldAtInvalid;
-        copy_text(g_hold_ident[cdu], e);
+        copy_text_field(g_hold_ident[cdu], e);
         g_pbd_distance[cdu] = distance;
         g_pbd_bearing[cdu] = bearing;
         if (!find_waypoint_by_ident(cdu, place, reference)) return kHoldAtNotInDatabase;
@@ -206,9 +202,9 @@ int32_t hold_at_entry(int32_t cdu, const char* e) {
     int32_t bearing2 = 0;
     if (!place_and_bearing(first, l1, 4, place, &bearing) || !place_and_bearing(second, l2, 4, place2, &bearing2))
         return kHoldAtInvalid;
-    copy_text(g_hold_ident[cdu], e);
-    copy_text(g_pbpb_ident1[cdu], place);
-    copy_text(g_pbpb_ident2[cdu], place2);
+    copy_text_field(g_hold_ident[cdu], e);
+    copy_text_field(g_pbpb_ident1[cdu], place);
+    copy_text_field(g_pbpb_ident2[cdu], place2);
     g_pbd_bearing[cdu] = bearing;
     g_pbpb_bearing2[cdu] = bearing2;
     if (bearing > 360 || bearing2 > 360) return kHoldAtInvalid;
@@ -234,7 +230,7 @@ int32_t hold_at_entry(int32_t cdu, const char* e) {
 void hold_insert(int32_t cdu, int32_t list, FlightPlanLeg* r, const char* ident_in, LatLon position) {
     if (cdu < 0 || cdu > 1 || list < 0 || list >= kRouteLists || ident_in == nullptr) return;
     char ident[kHoldIdentSize];
-    copy_text(ident, ident_in);   // the caller may pass g_hold_ident, which is emptied below
+    copy_text_field(ident, ident_in);   // the caller may pass g_hold_ident, which is emptied below
     bool mod = list >= kRte1Mod;
     FlightPlanLeg* h = nullptr;
     if (r && std::strcmp(r->name1, ident) == 0) {
@@ -251,8 +247,8 @@ void hold_insert(int32_t cdu, int32_t list, FlightPlanLeg* r, const char* ident_
         FlightPlanLeg* f = alloc_leg();
         if (f == nullptr) return;
         f->type = LegType::kFix;
-        copy_text(f->route_name, "DIRECT");
-        copy_text(f->name, ident);
+        copy_text_field(f->route_name, "DIRECT");
+        copy_text_field(f->name, ident);
         make_waypoint_name(ident, f->name1, list, 0);
         leg_new_key(f);
         f->lat = position.lat;

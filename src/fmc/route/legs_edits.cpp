@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/numeric.h"
+#include "base/text_field.h"
 #include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/route/route_checks.h"
@@ -34,14 +35,6 @@ namespace {
 
 constexpr int kPartSize = 9;   // place and value parts of a route-relative entry
 constexpr int kPilotFixIdent = 5;
-
-// The field keeps what fits of the text, always terminated.
-template <size_t N>
-void copy_text(char (&dst)[N], const char* src) {
-    const size_t n = src ? strnlen(src, N - 1) : 0;
-    if (n) std::memcpy(dst, src, n);
-    dst[n] = '\0';
-}
 
 bool is_mod_list(int32_t list) { return list >= kRte1Mod; }
 int32_t shown_route(int32_t cdu) { return g_rte_shows_rte1[cdu] ? 1 : 2; }
@@ -79,7 +72,7 @@ void set_copied(int32_t cdu, const FlightPlanLeg* leg, int32_t list) {
     CopiedLeg& c = g_copied_leg[cdu];
     c.key[0] = '\0';
     c.list = list;
-    if (leg) copy_text(c.key, leg->key);
+    if (leg) copy_text_field(c.key, leg->key);
 }
 
 bool at_or_after(const FlightPlanLeg* from, const FlightPlanLeg* leg) {
@@ -141,7 +134,7 @@ int32_t bring_up(int32_t list, int32_t line, FlightPlanLeg* w, FlightPlanLeg* p,
         t->mod_inserted = 1;
     }
     if (t->type != LegType::kRunway && t->type != LegType::kHold) t->type = LegType::kFix;
-    copy_text(t->route_name, "DIRECT");
+    copy_text_field(t->route_name, "DIRECT");
     if (p && has_position(p)) {
         if (p->condition_point && p->condition == LabelKind::kVector) {
             t->course = t->next && has_position(t->next) ? legs_magnetic_course(position_of(t), position_of(t->next)) : 0;
@@ -228,7 +221,7 @@ bool route_relative(int32_t cdu, int32_t list, int32_t line, const char* text) {
         x = gc_destination(&at, gc_initial_course(&at, &to), d);
     }
     g_entry_position[cdu] = x;
-    copy_text(g_entry_text[cdu], place);
+    copy_text_field(g_entry_text[cdu], place);
     if (p->map) {
         runway_point_name(list, p, g_entry_name[cdu]);
     } else if (along) {
@@ -257,11 +250,11 @@ int32_t left_key(int32_t cdu, int32_t line, int32_t list, bool made_copy) {
     FlightPlanLeg* w = legs_shown_leg(list, index);
     FlightPlanLeg* p = index > 0 ? legs_shown_leg(list, index - 1) : nullptr;
     char text[kScratchpadSize];
-    copy_text(text, g_scratchpad[cdu]);
+    copy_text_field(text, g_scratchpad[cdu]);
 
     if (text[0] == '\0') {
         if (w) {
-            copy_text(g_scratchpad[cdu], w->name1);
+            copy_text_field(g_scratchpad[cdu], w->name1);
             g_cdu_msg_shown[cdu] = 0;
             if (made_copy)
                 set_copied(cdu, legs_shown_leg(own_list(list), index), own_list(list));
@@ -298,7 +291,7 @@ int32_t left_key(int32_t cdu, int32_t line, int32_t list, bool made_copy) {
     size_t len = std::strlen(text);
     if (len >= 1 && len <= 5 && std::strchr(text, '/') == nullptr) {
         if (!find_waypoint_by_ident(cdu, text, g_entry_reference[cdu])) return kLegsNotInDatabase;
-        copy_text(g_entry_text[cdu], text);
+        copy_text_field(g_entry_text[cdu], text);
         make_waypoint_name(text, g_entry_name[cdu], list, 0);
         g_entry_position[cdu] = g_select_candidates[cdu][0].position;
         if (g_select_count[cdu] == 1) {
@@ -368,9 +361,9 @@ void route_insert_entered_waypoint(int32_t cdu, const char* ident, LatLon positi
     auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
     if (leg == nullptr) return;
     leg_init(leg, true);
-    copy_text(leg->route_name, "DIRECT");
+    copy_text_field(leg->route_name, "DIRECT");
     leg->type = LegType::kFix;
-    copy_text(leg->name, ident);
+    copy_text_field(leg->name, ident);
     make_waypoint_name(ident, leg->name1, list, 0);
     leg_new_key(leg);
     leg->lat = position.lat;

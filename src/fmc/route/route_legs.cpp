@@ -8,6 +8,7 @@
 
 #include "base/held_apart.h"
 #include "base/state_lock.h"
+#include "base/text_field.h"
 #include "navdb/procedures.h"
 #include "platform/win.h"
 
@@ -78,14 +79,6 @@ FlightPlanLeg* clone_leg(const FlightPlanLeg* src) {
 void unset_segments(FlightPlanLeg* leg) {
     for (auto& set : leg->segments)
         for (PathSegment& s : set) s = kClearedSegment;
-}
-
-// The field keeps what fits of the text, always terminated.
-template <size_t N>
-void copy_text(char (&dst)[N], const char* src) {
-    const size_t n = src ? strnlen(src, N - 1) : 0;
-    if (n) std::memcpy(dst, src, n);
-    dst[n] = '\0';
 }
 
 }  // namespace
@@ -265,7 +258,7 @@ void leg_new_key(FlightPlanLeg* leg) {
 
 void leg_from_procedure(int32_t list, FlightPlanLeg* leg, const ProcedureLeg* proc) {
     if (leg == nullptr || proc == nullptr) return;
-    copy_text(leg->name, proc->fix_ident);
+    copy_text_field(leg->name, proc->fix_ident);
     make_waypoint_name(leg->name, leg->name1, list, 0);
     leg_new_key(leg);
     leg->lat = proc->position.lat;
@@ -289,8 +282,8 @@ void leg_from_procedure(int32_t list, FlightPlanLeg* leg, const ProcedureLeg* pr
     leg->radial4 = proc->next_course;
     leg->center_lat = proc->arc_centre.lat;
     leg->center_lon = proc->arc_centre.lon;
-    copy_text(leg->frequence, proc->navaid_freq);
-    copy_text(leg->frequence_id, proc->navaid_ident);
+    copy_text_field(leg->frequence, proc->navaid_freq);
+    copy_text_field(leg->frequence_id, proc->navaid_ident);
     leg->ref_lat = proc->navaid_position.lat;
     leg->ref_lon = proc->navaid_position.lon;
     leg->fa_coor_lat = proc->course_from_fix.lat;
@@ -309,7 +302,7 @@ void hold_from_procedure(FlightPlanLeg* leg, const ProcedureLeg* proc) {
     leg->course = proc->course;
     h->inbound_crs = proc->course;
     h->quad[0] = '\0';
-    copy_text(h->dir, leg->turn_dir == 1 ? "L" : "R");
+    copy_text_field(h->dir, leg->turn_dir == 1 ? "L" : "R");
     double x = proc->leg_distance;
     if (x <= 0.0) {
         h->leg_time = leg->alt1 > 14000 ? 1.5 : 1.0;

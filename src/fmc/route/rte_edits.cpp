@@ -1,5 +1,6 @@
 #include "fmc/route/rte_edits.h"
 #include "base/load_values.h"
+#include "base/text_field.h"
 #include "cdu/keys/cdu_selections.h"
 
 #include <cmath>
@@ -24,11 +25,6 @@ int32_t g_legs_step_line[2];
 namespace {
 
 constexpr double kSamePointDeg = 0.001;
-
-template <size_t N>
-void copy_text(char (&dst)[N], const char* src) {
-    std::snprintf(dst, N, "%s", src ? src : "");
-}
 
 bool list_ok(int32_t list) { return list >= 0 && list < kRouteLists; }
 bool is_mod_list(int32_t list) { return list >= kRte1Mod; }
@@ -88,7 +84,7 @@ int32_t selected_line(int32_t cdu, int32_t key) {
 }
 
 void copy_to_scratchpad(int32_t cdu, const char* text) {
-    copy_text(g_scratchpad[cdu], text);
+    copy_text_field(g_scratchpad[cdu], text);
     g_cdu_msg_shown[cdu] = 0;
 }
 
@@ -103,7 +99,7 @@ void loosen_following(FlightPlanLeg* leg) {
 FlightPlanLeg* pending_airway_leg(int32_t list, const char* airway) {
     FlightPlanLeg* leg = alloc_leg();
     if (leg == nullptr) return nullptr;
-    copy_text(leg->route_name, airway);
+    copy_text_field(leg->route_name, airway);
     leg->type = LegType::kAirway;
     leg_new_key(leg);   // an anchor is found by its key
     if (is_mod_list(list)) leg->mod_inserted = 1;
@@ -113,10 +109,10 @@ FlightPlanLeg* pending_airway_leg(int32_t list, const char* airway) {
 FlightPlanLeg* direct_leg(int32_t list, const char* ident, LatLon position) {
     FlightPlanLeg* leg = alloc_leg();
     if (leg == nullptr) return nullptr;
-    copy_text(leg->route_name, "DIRECT");
+    copy_text_field(leg->route_name, "DIRECT");
     leg->type = LegType::kFix;
-    copy_text(leg->name, ident);
-    copy_text(leg->name1, ident);
+    copy_text_field(leg->name, ident);
+    copy_text_field(leg->name1, ident);
     leg_new_key(leg);
     leg->lat = position.lat;
     leg->lon = position.lon;
@@ -125,10 +121,10 @@ FlightPlanLeg* direct_leg(int32_t list, const char* ident, LatLon position) {
 }
 
 void fill_from_point(FlightPlanLeg* leg, const char* airway, const AirwayPoint* pt) {
-    copy_text(leg->route_name, airway);
+    copy_text_field(leg->route_name, airway);
     leg->type = LegType::kAirway;
-    copy_text(leg->name, pt->fix_ident);
-    copy_text(leg->name1, pt->fix_ident);
+    copy_text_field(leg->name, pt->fix_ident);
+    copy_text_field(leg->name1, pt->fix_ident);
     leg_new_key(leg);
     leg->lat = pt->position.lat;
     leg->lon = pt->position.lon;
@@ -158,7 +154,7 @@ FlightPlanLeg* expand_airway(int32_t cdu, int32_t list, FlightPlanLeg* reuse, co
     const AirwayPoint* pt = toward(from, to);
     if (pt == nullptr) return nullptr;
     char airway[sizeof reuse->route_name];
-    copy_text(airway, airway_name);   // the name may be reuse's own
+    copy_text_field(airway, airway_name);   // the name may be reuse's own
     uint8_t mark = reuse->mod_inserted;
     leg_init(reuse, false);
     fill_from_point(reuse, airway, pt);
@@ -259,7 +255,7 @@ int32_t delete_line(int32_t cdu, int32_t list, int32_t line, const LineWalk& w) 
     free_run(list, w.f, a);
     if (a == nullptr || is_disco(a)) return kRteDone;
     a->type = LegType::kFix;
-    copy_text(a->route_name, "DIRECT");
+    copy_text_field(a->route_name, "DIRECT");
     if (is_mod_list(list)) a->mod_inserted = 1;
     if (line == 0 || w.p == nullptr) {
         if (FlightPlanLeg* d = alloc_leg()) leg_link(cdu, list, a, 0, d);
@@ -302,7 +298,7 @@ int32_t enter_airway(int32_t cdu, int32_t list, FlightPlanLeg* p, const char* en
                 std::fabs(pt->position.lon - p->lon) >= kSamePointDeg)
                 continue;
             if (is_disco(p->next)) {
-                copy_text(p->next->route_name, entry);
+                copy_text_field(p->next->route_name, entry);
                 p->next->type = LegType::kAirway;
                 if (!p->next->key[0]) leg_new_key(p->next);
                 return kRteDone;
@@ -326,7 +322,7 @@ int32_t direct_to_fix(int32_t cdu, int32_t list, const LineWalk& w, const char* 
     *found = d != nullptr;
     if (d == nullptr) return kRteDone;
     if (w.p && rte_pending_airway(w.p->next) && w.p->next->name1[0] == '\0' && std::strcmp(entry, d->name1) == 0) {
-        copy_text(g_entered_ident[cdu], entry);
+        copy_text_field(g_entered_ident[cdu], entry);
         FlightPlanLeg* l = w.f ? w.f->next : nullptr;
         if (rte_insert_waypoint(cdu, 0, list, w.p)) {
             if (l) leg_remove(list, l);
@@ -338,7 +334,7 @@ int32_t direct_to_fix(int32_t cdu, int32_t list, const LineWalk& w, const char* 
     free_run(list, start, d);
     if (d->type != LegType::kRunway) {
         d->type = LegType::kFix;
-        copy_text(d->route_name, "DIRECT");
+        copy_text_field(d->route_name, "DIRECT");
     }
     if (d->leg_type < LegClass::kFix) d->leg_type = LegClass::kFix;
     if (w.p == nullptr) {
@@ -358,7 +354,7 @@ LatLon ident_reference(const FlightPlanLeg* p) {
 void keep_anchor(int32_t cdu, int32_t list, FlightPlanLeg* p) {
     SelectAnchor& a = g_select_anchor[cdu];
     if (p && !p->key[0]) leg_new_key(p);
-    copy_text(a.key, p ? p->key : "");
+    copy_text_field(a.key, p ? p->key : "");
     a.route = list == kRte1 || list == kRte1Mod ? 1 : 2;
     a.mod = is_mod_list(list) ? 1 : 0;
 }
@@ -411,7 +407,7 @@ void rte_set_legs_position(int32_t cdu, int32_t list, const FlightPlanLeg* ancho
 bool rte_insert_waypoint(int32_t cdu, int32_t candidate, int32_t list, FlightPlanLeg* anchor) {
     if (cdu < 0 || cdu > 1 || !list_ok(list) || candidate < 0 || candidate >= kSelectCapacity) return false;
     char ident[kWaypointNameSize];
-    copy_text(ident, g_entered_ident[cdu]);
+    copy_text_field(ident, g_entered_ident[cdu]);
     bool taken = insert_cases(cdu, list, anchor, ident, g_select_candidates[cdu][candidate].position);
     route_propagate_cruise_wind(list);
     return taken;
@@ -429,7 +425,7 @@ int32_t rte_lsk_left(int32_t cdu, int32_t key) {
     }
     if (std::strcmp(entry, "DELETE") == 0) return delete_line(cdu, list, line, w);
     char airway[kScratchpadSize];
-    copy_text(airway, entry);
+    copy_text_field(airway, entry);
     return enter_airway(cdu, list, w.p, airway);
 }
 
@@ -441,7 +437,7 @@ int32_t rte_lsk_right(int32_t cdu, int32_t key) {
     LineWalk w = walk_lines(list, line);
     if (!w.reached) return kRteBeyondRoute;
     char entry[kScratchpadSize];
-    copy_text(entry, g_scratchpad[cdu]);
+    copy_text_field(entry, g_scratchpad[cdu]);
     if (entry[0] == '\0') {
         FlightPlanLeg* t = rte_line_last(w.f);
         if (t && !rte_pending_airway(t) && !is_disco(t)) copy_to_scratchpad(cdu, t->name);
@@ -451,7 +447,7 @@ int32_t rte_lsk_right(int32_t cdu, int32_t key) {
     int32_t result = direct_to_fix(cdu, list, w, entry, &found);
     if (found) return result;
     if (w.f && rte_pending_airway(w.f)) {
-        copy_text(g_entered_ident[cdu], entry);
+        copy_text_field(g_entered_ident[cdu], entry);
         FlightPlanLeg* l = w.f->next;
         if (!rte_insert_waypoint(cdu, 0, list, w.p)) return kRteNotInDatabase;
         rte_set_legs_position(cdu, list, w.p);
@@ -474,14 +470,14 @@ int32_t rte_lsk_right(int32_t cdu, int32_t key) {
         if (w.f == nullptr)
             make_waypoint_name(entry, g_entered_ident[cdu], list, 0);
         else
-            copy_text(g_entered_ident[cdu], entry);
+            copy_text_field(g_entered_ident[cdu], entry);
         rte_insert_waypoint(cdu, 0, list, w.p);
         rte_set_legs_position(cdu, list, w.p);
         return kRteDone;
     }
     select_desired_open(cdu, kSelectForRte);
     keep_anchor(cdu, list, w.p);
-    copy_text(g_entered_ident[cdu], entry);
+    copy_text_field(g_entered_ident[cdu], entry);
     return kRteDone;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/text_field.h"
 #include "cdu/keys/nav_data_entry.h"
 #include "cdu/screen/cdu_screen.h"
 #include "navdb/nav_tables.h"
@@ -19,11 +20,6 @@ SelectAnchor g_select_anchor[2];
 char g_entered_ident[2][kEnteredIdentSize];
 
 namespace {
-
-template <size_t N>
-void copy_text(char (&dst)[N], const char* src) {
-    std::snprintf(dst, N, "%s", src);
-}
 
 // The aircraft's own position stands in for a reference that is not a position.
 LatLon search_reference(LatLon reference) {
@@ -42,7 +38,7 @@ struct Search {
 
     SelectCandidate* append(int32_t kind, LatLon position) {
         SelectCandidate* c = &g_select_candidates[cdu][g_select_count[cdu]++];
-        copy_text(c->ident, ident);
+        copy_text_field(c->ident, ident);
         c->kind = kind;
         c->position = position;
         c->magvar = magvar_at(&position);
@@ -76,9 +72,9 @@ struct Search {
             const NavaidRecord& n = g_navaids[i];
             if (std::strcmp(n.ident, ident) != 0 || !source_ok(n.source)) continue;
             SelectCandidate* c = append(kSelectNavaid, n.position);
-            copy_text(c->name, n.name);
-            copy_text(c->navaid_class, n.type);
-            copy_text(c->frequency, n.freq);
+            copy_text_field(c->name, n.name);
+            copy_text_field(c->navaid_class, n.type);
+            copy_text_field(c->frequency, n.freq);
         }
     }
 

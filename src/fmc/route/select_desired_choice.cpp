@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/entry_formats.h"
+#include "base/text_field.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/radio_autotune.h"
@@ -22,14 +23,6 @@
 namespace {
 
 constexpr int32_t kRows = 6;
-
-// The field keeps what fits of the text, always terminated.
-template <size_t N>
-void copy_text(char (&dst)[N], const char* src) {
-    const size_t n = src ? strnlen(src, N - 1) : 0;
-    if (n) std::memcpy(dst, src, n);
-    dst[n] = '\0';
-}
 
 void invalid_entry(int32_t cdu) { scratchpad_message_add(cdu, 1, "INVALID ENTRY"); }
 void not_in_database(int32_t cdu) { scratchpad_message_add(cdu, 1, "NOT IN DATA BASE"); }
@@ -75,7 +68,7 @@ void legs_crossing(int32_t cdu) {
     if (latlon_valid(&x)) {
         char text[2 * kEntryFieldSize];
         std::snprintf(text, sizeof text, "%s/%s", g_entry_text[cdu], g_entry_text2[cdu]);
-        copy_text(g_entry_text[cdu], text);
+        copy_text_field(g_entry_text[cdu], text);
         legs_insert(cdu, g_entry_text[cdu], x);
     } else {
         invalid_entry(cdu);

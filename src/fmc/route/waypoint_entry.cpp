@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "base/entry_formats.h"
+#include "base/text_field.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/select_desired.h"
@@ -29,11 +30,6 @@ uint8_t g_entry_page_follow;
 namespace {
 
 constexpr int kEntryMax = 24;
-
-template <size_t N>
-void copy_text(char (&dst)[N], const char* src) {
-    std::snprintf(dst, N, "%s", src ? src : "");
-}
 
 
 int capitals(const char* s, int n) {
@@ -95,8 +91,8 @@ bool crossing_form(const char* text, Crossing* out) {
     // A five-letter second place only after a four-letter first place.
     int max2 = l1 - 3 == 4 ? 5 : 4;
     if (!place_part(second, l2, max2, out->place2, &out->bearing2)) return false;
-    copy_text(out->first, first);
-    copy_text(out->second, second);
+    copy_text_field(out->first, first);
+    copy_text_field(out->second, second);
     return true;
 }
 
@@ -134,10 +130,10 @@ int32_t place_bearing(int32_t cdu, const PlaceBearing& pb, LatLon reference, int
 }
 
 int32_t crossing(int32_t cdu, const Crossing& x, LatLon reference, bool* opened) {
-    copy_text(g_entry_name[cdu], x.place1);
-    copy_text(g_entry_text[cdu], x.first);
-    copy_text(g_entry_place2[cdu], x.place2);
-    copy_text(g_entry_text2[cdu], x.second);
+    copy_text_field(g_entry_name[cdu], x.place1);
+    copy_text_field(g_entry_text[cdu], x.first);
+    copy_text_field(g_entry_place2[cdu], x.place2);
+    copy_text_field(g_entry_text2[cdu], x.second);
     g_entry_bearing[cdu] = x.bearing1;
     g_entry_bearing2[cdu] = x.bearing2;
     if (!bearing_ok(x.bearing1) || !bearing_ok(x.bearing2)) return kEntryInvalid;
@@ -200,7 +196,7 @@ int32_t parse_waypoint_entry(int32_t cdu, const char* text, LatLon* reference, i
     *opened = false;
     if (cdu < 0 || cdu > 1 || list < 0 || list >= kRouteLists || text == nullptr || reference == nullptr)
         return kEntryBadArguments;
-    copy_text(g_entry_text[cdu], text);
+    copy_text_field(g_entry_text[cdu], text);
     make_waypoint_name(text, g_entry_name[cdu], list, 0);
     g_entry_line[cdu] = line;
     if (!latlon_valid(reference)) *reference = g_position;
@@ -209,7 +205,7 @@ int32_t parse_waypoint_entry(int32_t cdu, const char* text, LatLon* reference, i
     bool whole = false;
     if (parse_position_form(text, kPositionFormsLegs, &p, &whole)) {
         g_entry_position[cdu] = p;
-        if (whole) copy_text(g_entry_name[cdu], text);
+        if (whole) copy_text_field(g_entry_name[cdu], text);
         return latlon_valid(&p) ? kEntryDone : kEntryInvalid;
     }
     PlaceBearing pb{};

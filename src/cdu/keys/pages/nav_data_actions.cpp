@@ -2,6 +2,7 @@
 // begins a pilot entry that always continues on REF NAV DATA, where its position and elevation are typed,
 // and that EXEC stores.
 #include "cdu/keys/pages/nav_data_actions.h"
+#include "base/text_field.h"
 #include "fmc/core/mcp_course_entries.h"
 #include "base/load_values.h"
 #include "cdu/keys/cdu_selections.h"
@@ -64,11 +65,6 @@ bool row_ends_with(uint32_t cdu, int32_t row, const char* text) {
     return std::memcmp(&g_cdu_text[cdu][row][kCduColumns - n], text, n) == 0;
 }
 
-template <size_t N>
-void copy_text(char (&dst)[N], const char* src) {
-    std::snprintf(dst, N, "%s", src);
-}
-
 bool all_digits(const char* s, size_t n) {
     for (size_t i = 0; i < n; ++i)
         if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
@@ -115,7 +111,7 @@ void begin_entry(uint32_t cdu, uint8_t kind) {
     subpage(cdu) = kRefNavData;
     cdu_pending_entry_reset(static_cast<int32_t>(cdu));
     PendingNavEntry& e = g_pending_entry[cdu];
-    copy_text(e.ident, pad(cdu));
+    copy_text_field(e.ident, pad(cdu));
     e.kind = kind;
     g_nav_data_view[cdu].shown_kind = kind;
     clear_pad(cdu);
@@ -151,12 +147,12 @@ bool search_outcome(uint32_t cdu, int32_t kind, bool supplemental, char (&row_id
     }
     const SelectCandidate& c = g_select_candidates[cdu][0];
     NavDataView& v = g_nav_data_view[cdu];
-    copy_text(row_ident, pad(cdu));
+    copy_text_field(row_ident, pad(cdu));
     v.latitude = c.position.lat;
     v.longitude = c.position.lon;
     v.shown_kind = static_cast<uint8_t>(c.kind);
     v.magvar = c.magvar;
-    if (c.kind == kSelectNavaid) copy_text(v.frequency, c.frequency);
+    if (c.kind == kSelectNavaid) copy_text_field(v.frequency, c.frequency);
     if (c.kind == kSelectAirport) v.elevation = c.elevation;
     clear_pad(cdu);
     return true;
@@ -182,14 +178,14 @@ void wpt_or_runway(uint32_t cdu, bool supplemental) {
                 not_in_database(cdu);
                 return;
             }
-            copy_text(v.runway_ident, designator);
+            copy_text_field(v.runway_ident, designator);
             v.latitude = r->threshold.lat;
             v.longitude = r->threshold.lon;
             v.elevation = r->elevation_ft;
             v.magvar = magvar_at(&r->threshold);
             clear_pad(cdu);
         } else if (v.shown_kind == kPendingNone) {
-            copy_text(v.runway_ident, designator);
+            copy_text_field(v.runway_ident, designator);
             v.elevation = -1000;
             v.latitude = v.longitude = kUnset;
             v.shown_kind = kPendingAirport;
@@ -472,13 +468,13 @@ void nav_data_show_choice(uint32_t cdu, const SelectCandidate& c, int32_t origin
     switch (c.kind) {
     case kSelectAirport:
         v.elevation = c.elevation;
-        copy_text(v.airport_ident, c.ident);
+        copy_text_field(v.airport_ident, c.ident);
         break;
     case kSelectNavaid:
-        copy_text(v.frequency, c.frequency);
-        copy_text(v.navaid_ident, c.ident);
+        copy_text_field(v.frequency, c.frequency);
+        copy_text_field(v.navaid_ident, c.ident);
         break;
-    case kSelectFix: copy_text(v.wpt_ident, c.ident); break;
+    case kSelectFix: copy_text_field(v.wpt_ident, c.ident); break;
     default: break;
     }
     g_cdu_subpage[cdu][kCduGroupInitRef] = origin == kSelectForSuppNav ? kSubpageSuppNavData : kSubpageRefNavData;
