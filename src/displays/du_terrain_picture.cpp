@@ -167,6 +167,7 @@ void terrain_draw_take(int32_t unit, int32_t side, TerrainDrawTake* t) {
     const int32_t timer = g_gpws_test_long_timer;
     const bool selected = g_efis_terr[p.panel] && terr_normal();
     t->allowed = g_side_instrument_ok[p.source] && du_effective_irs_mode(p.irs) == IrsState::kNavigating &&
+                 g_irs_display_test[p.irs] != kIrsDisplayBlank &&
                  !g_terrain_fail && latlon_valid(&own) && g_adiru[p.irs].altitude_valid &&
                  (selected || terrain_test_timer_forces(timer)) && map_mode;
     t->test_pattern = terrain_test_timer_pattern(timer);

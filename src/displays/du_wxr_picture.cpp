@@ -166,6 +166,7 @@ void wxr_draw_take(int32_t unit, int32_t side, WxrDrawTake* t) {
     const LatLon own = g_position;
     const bool map_like = t->outboard || mode == NdMode::kMap || (mode <= NdMode::kVor && !t->full_rose);
     t->allowed = g_side_instrument_ok[source] && du_effective_irs_mode(irs) == IrsState::kNavigating &&
+                 g_irs_display_test[irs] != kIrsDisplayBlank &&
                  (g_wxr_available[0] || g_wxr_available[1]) && latlon_valid(&own) && g_efis_wxr[side] && map_like;
     t->self_test = g_pws_test_state != WxrTestState::kNone;
     t->active = g_wxr_active != 0;

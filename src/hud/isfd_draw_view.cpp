@@ -21,7 +21,6 @@ namespace {
 constexpr int32_t kStandbyAltimeter = 3;
 // The standby instrument shows the captain's approach sources on NAV 1.
 constexpr int kSide = 0;
-constexpr int32_t kSelfTest = 3, kNoDisplay = 2;
 constexpr double kSelfTestHeading = 15.0;
 // NAV TEST countdown windows: the needles swing one dot one way, then the other, then none.
 constexpr int32_t kTestFirst = 495, kTestSwing = 548, kTestEnd = 602;
@@ -72,8 +71,8 @@ bool deviation(bool lateral, int32_t app_mode, double& value) {
 
 bool heading_shown(const IsfdView& v) {
     const int32_t test = g_irs_display_test[kSide];
-    if (test == kNoDisplay || !is_finite(v.heading)) return false;
-    const IrsState s = test == kSelfTest ? IrsState::kNavigating : g_irs_state[kSide];
+    if (test == kIrsDisplayBlank || !is_finite(v.heading)) return false;
+    const IrsState s = test == kIrsDisplayTestValues ? IrsState::kNavigating : g_irs_state[kSide];
     return s == IrsState::kRealigning || s == IrsState::kRealigningWithPosition || s == IrsState::kNavigating ||
            (s == IrsState::kAttitude && g_irs_att_heading != -1.0 && g_irs_att_timer[kSide] <= 0);
 }
@@ -110,7 +109,7 @@ void isfd_view_take(IsfdView& v, int32_t unit) {
     v.altitude_valid = is_finite(altitude) && std::fabs(altitude) < 1e6;
     v.altitude = v.altitude_valid ? altitude : 0.0;
 
-    v.heading = g_irs_display_test[kSide] == kSelfTest ? kSelfTestHeading : g_irs_heading;
+    v.heading = g_irs_display_test[kSide] == kIrsDisplayTestValues ? kSelfTestHeading : g_irs_heading;
     v.heading_shown = !g_isfd.failed && v.heading >= 0.0 && heading_shown(v);
     if (v.heading_shown) v.heading = normalise_angle_360(v.heading);
 

@@ -50,7 +50,6 @@ constexpr double kHighAltitudeFt = 20000;
 constexpr int32_t kHighAltitudeFrames = 91, kAirborneFrames = 90, kSlewHoldFrames = 36;
 constexpr int32_t kStallTestTop = 45, kStallTestReleased = 63, kStallTestShakes = 19, kStallTestMinimum = 18;
 constexpr double kTestAirspeedKt = 137;   // the air data self-test's airspeed
-constexpr int32_t kAirDataSelfTest = 3, kAirDataTestLights = 1;
 constexpr double kShakeHysteresisKt = 2;
 constexpr int32_t kLowSpeedFrames = 9, kOverspeedFrames = 10;
 
@@ -70,7 +69,7 @@ double cg_percent() { return tok(kTokCenterOfGravity) * 100; }
 
 // The side's airspeed as the stall warning sees it: the self-test's while the air data test it.
 double shaker_airspeed(int side) {
-    return g_irs_display_test[side] == kAirDataSelfTest ? kTestAirspeedKt : g_adc_cas[side];
+    return g_irs_display_test[side] == kIrsDisplayTestValues ? kTestAirspeedKt : g_adc_cas[side];
 }
 
 // Side 0 takes the second source with the switch at 2, side 1 the first with it at 0.
@@ -310,7 +309,7 @@ void overspeed_clacker_step() {
     for (int s = 0; s < 2; ++s) {
         if (!g_overspeed_powered[s]) continue;
         const bool test_held = g_mach_airspeed_test[s].button.pressed != 0 && g_on_ground[s];
-        tested = tested || g_irs_display_test[s] == kAirDataTestLights || test_held;
+        tested = tested || g_irs_display_test[s] == kIrsDisplayAllLit || test_held;
     }
     const bool timed_out = g_overspeed_delay < 0 && !g_sim_stalled && !frozen();
     loop_while(g_clacker_latch, "OverSpeed", powered && (timed_out || tested));

@@ -91,7 +91,7 @@ bool radar_can_show(int32_t side) {
     const uint8_t full_rose = side == 0 ? EFIS_1_full_compass_rose : EFIS_2_full_compass_rose;
     const bool map_like = g_map_in_pfd[side] || mode == NdMode::kMap || (mode <= NdMode::kVor && !full_rose);
     return g_graphics_started && g_du_wxr_layers_made[u.index] == 1 && g_irs_state[irs] == IrsState::kNavigating &&
-           (g_wxr_available[0] || g_wxr_available[1]) && latlon_valid(&position) && g_efis_wxr[side] && map_like &&
+           g_irs_display_test[irs] != kIrsDisplayBlank && (g_wxr_available[0] || g_wxr_available[1]) && latlon_valid(&position) && g_efis_wxr[side] && map_like &&
            g_wxr_active;
 }
 

@@ -818,7 +818,7 @@ void adiru_fault_monitor() {
         g_irs_test_state[i] = test_phase(t);
         const int32_t d = g_irs_display_test_count[i];
         const int32_t phase = d < 0 ? 0 : d >= 180 ? 1 : d >= 90 ? 2 : 3;
-        if (phase == 3 && g_irs_display_test[i] != 3) g_irs_display_test_timer = 180;
+        if (phase == kIrsDisplayTestValues && g_irs_display_test[i] != kIrsDisplayTestValues) g_irs_display_test_timer = 180;
         g_irs_display_test[i] = phase;
     }
     for (int i = 0; i < 2; ++i) {
@@ -882,7 +882,7 @@ void irs_tests_step(const bool (&irs_test)[2], const bool (&display_test)[2]) {
         g_irs_test_state[i] = test_phase(t);
         t = g_irs_display_test_count[i];
         int32_t stage = t < 0 ? 0 : t >= 180 ? 1 : t >= 90 ? 2 : 3;
-        if (stage == 3 && g_irs_display_test[i] != 3) g_irs_display_test_timer = 180;
+        if (stage == kIrsDisplayTestValues && g_irs_display_test[i] != kIrsDisplayTestValues) g_irs_display_test_timer = 180;
         g_irs_display_test[i] = stage;
     }
 }

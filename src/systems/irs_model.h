@@ -49,6 +49,9 @@ enum class IrsTestState : int32_t { kIdle = 0, kAllLights = 1, kFaultLights = 2,
 extern int32_t g_irs_test_count[2];          // 270 at TEST
 extern IrsTestState g_irs_test_state[2];
 extern int32_t g_irs_display_test_count[2];  // 216 at TEST
+// The displays' view of a self-test: every lamp and cell lit, then no data shown (the pictures blanked), then
+// the test values.
+enum : int32_t { kIrsDisplayNoTest = 0, kIrsDisplayAllLit = 1, kIrsDisplayBlank = 2, kIrsDisplayTestValues = 3 };
 extern int32_t g_irs_display_test[2];        // read by the PFD, ND, HUD and alerts
 extern int32_t g_irs_display_test_timer;     // 180 when a display test enters its last phase
 

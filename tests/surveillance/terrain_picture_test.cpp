@@ -244,7 +244,14 @@ TEST_F(TerrainDrawing, TheSelfTestTimerAndSelectionsChooseWhatShows) {
         EXPECT_EQ(r.front().op, "clear") << "the background first";
         EXPECT_EQ(r.front().argb, 0xFF000000u);
         EXPECT_EQ(count(r, "fill_path"), k.figures);
-        
+    }
+}
+
+TEST_F(TerrainDrawing, TheIrsDisplayTestBlanksThePictureOnlyInItsNoDataPhase) {
+    for (int32_t phase : {kIrsDisplayNoTest, kIrsDisplayAllLit, kIrsDisplayBlank, kIrsDisplayTestValues}) {
+        SCOPED_TRACE(phase);
+        g_irs_display_test[0] = phase;
+        EXPECT_EQ(count(paint(), "fill_path") > 0, phase != kIrsDisplayBlank);
     }
 }
 

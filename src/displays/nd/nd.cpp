@@ -49,7 +49,7 @@ double true_airspeed(int32_t irs) {
     double tas = kelvin > 0.0 ? tok(kTokMach) * 38.967854 * std::sqrt(kelvin) : 0.0;
     if (!std::isfinite(tas)) tas = 0.0;
     if (tas > 999.0) tas = 999.0;
-    if (g_irs_display_test[irs] == 3) tas = 170.0;
+    if (g_irs_display_test[irs] == kIrsDisplayTestValues) tas = 170.0;
     if (!g_adiru[irs].air_data_valid) tas = 0.0;
     return tas;
 }

@@ -263,7 +263,7 @@ void speed_and_wind(const Frame& f) {
     }
     f.text("TAS", 9.5f, x0 + 47, 45, gfx::kAlignLeftBottom, kPalWhite);
     const int32_t air = in.g_irs_display_test[f.irs];
-    if (air != 2 && f.irs_mode == IrsState::kNavigating && (f.tas > 100.0 || air == 3))
+    if (air != kIrsDisplayBlank && f.irs_mode == IrsState::kNavigating && (f.tas > 100.0 || air == kIrsDisplayTestValues))
         std::snprintf(s, sizeof s, "%.0f", f.tas);
     else
         std::snprintf(s, sizeof s, "---");

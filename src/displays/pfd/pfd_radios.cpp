@@ -86,7 +86,7 @@ void corner_block(PfdKit& k, const PfdSources& p, bool left) {
 }
 
 double true_airspeed(const PfdInputs& in, const PfdSources& p) {
-    if (in.g_irs_display_test[p.s3] == 3) return 170.0;
+    if (in.g_irs_display_test[p.s3] == kIrsDisplayTestValues) return 170.0;
     const double tas = std::sqrt(in.tok(kTokOutsideAirTemp) + 273.15) * in.tok(kTokMach) * 38.967854;
     return std::isfinite(tas) ? std::clamp(tas, 0.0, 999.0) : 0.0;
 }

@@ -42,7 +42,7 @@ PfdSources pfd_sources(int32_t unit, int32_t panel_side, int32_t source_side, in
     // Bounded so that the tapes' digit arithmetic stays within int32 for any value the mirror delivers.
     p.speed = std::isfinite(cas) ? std::clamp(cas, 45.0, 100000.0) : 45.0;
     if (std::isfinite(p.altitude)) p.altitude = std::clamp(p.altitude, -1e7, 1e7);
-    if (g_irs_display_test[p.s3] == 3) {
+    if (g_irs_display_test[p.s3] == kIrsDisplayTestValues) {
         p.altitude = 10000.0;
         p.speed = 137.0;
     }

@@ -231,6 +231,14 @@ TEST_F(WeatherRadar, APlaneWhoseRadarCannotShowIsClearedOnce) {
     g_wxr_level_planes[1][5][5] = 3;
     wxr_update();
     EXPECT_EQ(g_wxr_level_planes[1][5][5], 3) << "once";
+
+    // The IRS display test's no-data phase clears the plane as a mode the radar cannot show in does.
+    g_nd_mode[1] = NdMode::kMap;
+    wxr_update();
+    ASSERT_EQ(g_wxr_cleared[1], 0);
+    g_irs_display_test[0] = g_irs_display_test[1] = kIrsDisplayBlank;
+    wxr_update();
+    EXPECT_EQ(g_wxr_cleared[1], 1);
     g_graphics_started = 0;
 }
 
