@@ -33,6 +33,19 @@ private:
     TempDir dir_;
 };
 
+// The blocks of rows [row0, row1) and columns [column0, column1), each 2 x 2 block one raw height given by
+// `height(row, column)` at its top-left sample.
+template <typename Height>
+std::vector<Block> uniform_blocks(int32_t row0, int32_t row1, int32_t column0, int32_t column1, Height height) {
+    std::vector<Block> blocks;
+    for (int32_t r = row0; r < row1; r += 2)
+        for (int32_t c = column0; c < column1; c += 2) {
+            const auto v = static_cast<uint16_t>(height(r, c));
+            blocks.push_back({r, c, v, v, v, v});
+        }
+    return blocks;
+}
+
 // The raw sample for metres (negative heights as the raster stores them).
 constexpr uint16_t raw(int32_t metres) { return static_cast<uint16_t>(metres & 0xFFFF); }
 

@@ -31,13 +31,7 @@ constexpr LatLon kHere{47.5, -122.0};
 
 // Rows 5080..5119, columns 2130..2189 of W140N90 (kHere and 8 NM around), each 2 x 2 block one height in metres.
 std::vector<Block> hills() {
-    std::vector<Block> blocks;
-    for (int r = 5080; r < 5120; r += 2)
-        for (int c = 2130; c < 2190; c += 2) {
-            const auto v = static_cast<uint16_t>(100 + (r - 5080) * 7 + (c - 2130) * 3);
-            blocks.push_back({r, c, v, v, v, v});
-        }
-    return blocks;
+    return dem_test::uniform_blocks(5080, 5120, 2130, 2190, [](int r, int c) { return 100 + (r - 5080) * 7 + (c - 2130) * 3; });
 }
 
 // An aircraft that has terrain: navigating, a valid radio altitude of 1000 ft, TERR INHIBIT at NORM.

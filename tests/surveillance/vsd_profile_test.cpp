@@ -31,13 +31,7 @@ constexpr LatLon kHere{47.5, -122.0};
 
 // Rows 5040..5159, columns 2100..2219 of W140N90 (kHere and 30 NM around): a slope rising to the north-east.
 std::vector<Block> slope() {
-    std::vector<Block> blocks;
-    for (int r = 5040; r < 5160; r += 2)
-        for (int c = 2100; c < 2220; c += 2) {
-            const auto v = static_cast<uint16_t>(2000 - (r - 5040) * 5 + (c - 2100) * 4);
-            blocks.push_back({r, c, v, v, v, v});
-        }
-    return blocks;
+    return dem_test::uniform_blocks(5040, 5160, 2100, 2220, [](int r, int c) { return 2000 - (r - 5040) * 5 + (c - 2100) * 4; });
 }
 
 // A navigating aircraft with the captain's VSD on in MAP at the 10 NM range, on a half-width ND.
