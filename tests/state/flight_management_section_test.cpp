@@ -228,8 +228,13 @@ void fill_page(FixInfoRecord& r) {
 TEST_F(FlightManagement, FixPagesComeBackAsSavedAndAPageWithoutFixHasNoSection) {
     fill_page(g_fix_info[1]);
     g_fix_abeam_shown[1] = 1;
+    // A fix without a position is written with the unset one, the whole number keeping its point.
+    fill_page(g_fix_info[4]);
+    g_fix_info[4].position = {-200.0, -200.0};
     const std::string file = saved();
     EXPECT_EQ(file.find("[FIX.0]"), std::string::npos);
+    EXPECT_NE(file.find("[FIX.4]\r\nFullName=SEA090/12\r\nName=SEA09\r\nLatitude=-200.\r\nLongitude=-200.\r\n"),
+              std::string::npos);
     ASSERT_NE(file.find("[FIX.1]\r\nFullName=SEA090/12\r\nName=SEA09\r\nLatitude=47.4\r\nLongitude=-122.3\r\ntype=5\r\n"
                         "Data1_BRG=90.\r\nData1_BRGmanual=1\r\nData1_DIS=12.5\r\nData1_DISmanual=1\r\n"
                         "Data2_BRG=180.\r\nData2_BRGmanual=1\r\nData2_DIS=-1.\r\n"),
