@@ -116,6 +116,7 @@ bool save_state_file(const char* name, int32_t mode) {
     char value[kValueSize];
     for (size_t s = 0; s < sections->written_count; ++s) {
         const StateSection& section = *sections->written[s];
+        if (section.in_use && !section.in_use()) continue;
         for (size_t i = 0; i < section.count; ++i) {
             const StateKey& key = section.keys[i];
             if (!key_in_mode(key, mode)) continue;

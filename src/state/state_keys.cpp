@@ -76,6 +76,7 @@ void state_format_value(double value, StateForm form, char* out, size_t size) {
         case StateForm::Fixed2: std::snprintf(out, size, "%.2f", value); return;
         case StateForm::Fixed3: std::snprintf(out, size, "%.3f", value); return;
         case StateForm::Digits5: state_format_digits(value, 5, out, size); return;
+        case StateForm::Digits10: state_format_digits(value, 10, out, size); return;
         case StateForm::Zero4: {
             const double v = std::isfinite(value) ? std::fmax(std::fmin(std::trunc(value), 9999.0), 0.0) : 0.0;
             std::snprintf(out, size, "%04d", static_cast<int32_t>(v));

@@ -13,6 +13,7 @@ enum class StateForm : uint8_t {
     Fixed2,
     Fixed3,
     Digits5,   // five significant digits, a whole number keeping its point ("-200.")
+    Digits10,  // the same with ten significant digits ("47.44359207")
     Zero4,     // "%04d": a code of four digits ("0123")
     Zero6,     // "%06.1f": four digits, the point and the tenths ("0350.5")
 };
@@ -57,6 +58,9 @@ struct StateSection {
     const StateKey* keys;
     size_t count;
     void (*after_read)();   // runs after the section's keys, whether or not the file held the section
+    // False while the section holds nothing worth a place in the file: the writer leaves it out, and the reader,
+    // which reads every section, gives its keys their missing values. Null: always written.
+    bool (*in_use)() = nullptr;
 };
 
 // The sections of one file kind in the order written and in the order read (their effects follow that order).

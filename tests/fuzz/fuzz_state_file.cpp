@@ -12,6 +12,7 @@
 #include "controls/panel_switches.h"
 #include "controls/state_sections/state_sections.h"
 #include "controls/systems_panels/hydraulics_gear_panel_records.h"
+#include "fmc/core/fix_info_records.h"
 #include "sim/sim_state.h"
 #include "systems/brakes.h"
 #include "fuzz_support.h"
@@ -98,6 +99,23 @@ void check_levers() {
     }
 }
 
+// The FIX INFO pages: texts ending within their fields, a kind the pages know, a position on the globe or none,
+// bearings of a compass or none, and entered marks that are marks.
+void check_fix_pages() {
+    for (const FixInfoRecord& r : g_fix_info) {
+        FUZZ_CHECK(std::memchr(r.ident, 0, sizeof r.ident) != nullptr);
+        FUZZ_CHECK(std::memchr(r.name, 0, 10) != nullptr);
+        FUZZ_CHECK(r.kind >= 0 && r.kind <= 7);
+        FUZZ_CHECK((r.position.lat >= -90.0 && r.position.lat <= 90.0 && r.position.lon >= -180.0 &&
+                    r.position.lon <= 180.0) ||
+                   (r.position.lat == -200.0 && r.position.lon == -200.0));
+        for (const FixCrossing& c : r.entries) {
+            FUZZ_CHECK((c.radial >= 0.0 && c.radial <= 360.0) || c.radial == -1.0);
+            FUZZ_CHECK(c.radial_entered <= 1 && c.distance_entered <= 1);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -112,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         load_state_file("fuzz", mode);
         check_ranges(sections, lengths);
         check_levers();
+        check_fix_pages();
     }
     FUZZ_CHECK(save_state_file("again", 0));
     const std::string first = fuzz::read_file(dir + "\\again.Save");

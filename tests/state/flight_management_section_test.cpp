@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "controls/radios/nav_panel_standby_records.h"
 #include "controls/state_sections/state_sections.h"
 #include "controls/systems_panels/irs_panel_records.h"
+#include "cdu/keys/vnav_entries.h"
+#include "fmc/core/fix_info_records.h"
 #include "fmc/core/crew_entry_records.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
@@ -45,10 +48,16 @@ protected:
         state_sections_startup();
     }
     void TearDown() override { fs::remove_all(dir); }
-    int32_t load(const std::string& lines) {
-        std::ofstream(dir / "s.Save", std::ios::binary) << "[Flight_Management]\r\n" << lines;
+    int32_t load(const std::string& lines) { return load_file("[Flight_Management]\r\n" + lines); }
+    int32_t load_file(const std::string& text) {
+        std::ofstream(dir / "s.Save", std::ios::binary) << text;
         sim.key_events.clear();
         return load_state_file("s", 0);
+    }
+    std::string saved() {
+        EXPECT_TRUE(save_state_file("w", 0));
+        std::ifstream f(dir / "w.Save", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
     }
     Events tuning() const {
         Events out;
@@ -148,6 +157,8 @@ TEST_F(FlightManagement, FmcEntriesKeepOrStoreAsTheirRangesSay) {
         {"CRZ_OAT_delta=45\r\n", &g_isa_dev, nullptr, 0.0, -1000.0},
         {"ZFW=30000\r\n", &g_zfw, nullptr, 40000.0, 40000.0},
         {"TakeOffCG=22.5\r\n", &g_takeoff_cg, nullptr, 10.0, 22.5},
+        {"ACCEL_HT_EO=800\r\n", &ACCEL_HT_EO, nullptr, 1500.0, 800.0},
+        {"ACCEL_HT_EO=300\r\n", &ACCEL_HT_EO, nullptr, 1200.0, 1200.0},
     };
     for (const Case& c : cases) {
         if (c.number) *c.number = c.before;
@@ -162,6 +173,13 @@ TEST_F(FlightManagement, FmcEntriesKeepOrStoreAsTheirRangesSay) {
     ASSERT_EQ(load("CRZ_WindDir=270\r\nCRZ_WindSPD=50\r\n"), 1);
     EXPECT_EQ(g_perf_cruise_wind_dir_mod, 270);
     EXPECT_EQ(g_perf_cruise_wind_speed_mod, 50);
+    // The engine-out acceleration height is the FMC's own again exactly when it is 1500 ft.
+    for (const auto& [line, entered] :
+         {std::pair{"ACCEL_HT_EO=800\r\n", 1}, {"ACCEL_HT_EO=1500\r\n", 0}, {"RESTORE_ALT=3000\r\n", 0}}) {
+        g_takeoff_heights_entered[2] = 1 - entered;
+        ASSERT_EQ(load(line), 1) << line;
+        EXPECT_EQ(g_takeoff_heights_entered[2], entered) << line;
+    }
     // The runway wind: a speed the file lacks unsets both.
     ASSERT_EQ(load("TO_WindDir=270\r\n"), 1);
     EXPECT_EQ(g_rw_wind_dir, -1);
@@ -191,6 +209,104 @@ TEST_F(FlightManagement, SpeedLimitsClearTheirMarkOnlyForAnotherValue) {
     ASSERT_EQ(load("DES_MAX_SPD_MACH=0.790\r\n"), 1);
     EXPECT_DOUBLE_EQ(g_perf_limits_speeds.max_mach[2], 0.79);
     EXPECT_EQ(g_perf_limits_speeds.max_mach_mark[2], 0);
+}
+
+// A FIX INFO page in use on the second page, with two RAD/DIS lines.
+void fill_page(FixInfoRecord& r) {
+    fix_info_record_reset(&r);
+    std::strcpy(r.ident, "SEA090/12");
+    std::strcpy(r.name, "SEA09");
+    r.kind = 5;
+    r.position = {47.4, -122.3};
+    r.entries[0] = {{47.5, -122.0}, 90.0, 1, 12.5, 1, 300, 40.0, 9000, 0, nullptr, "RW16L", 3.0};
+    r.entries[1].radial = 180.0;
+    r.entries[1].radial_entered = 1;
+    r.abeam.eta = 200;
+    r.crossing_found = 1;
+}
+
+TEST_F(FlightManagement, FixPagesComeBackAsSavedAndAPageWithoutFixHasNoSection) {
+    fill_page(g_fix_info[1]);
+    g_fix_abeam_shown[1] = 1;
+    // A fix without a position is written with the unset one, the whole number keeping its point.
+    fill_page(g_fix_info[4]);
+    g_fix_info[4].position = {-200.0, -200.0};
+    const std::string file = saved();
+    EXPECT_EQ(file.find("[FIX.0]"), std::string::npos);
+    EXPECT_NE(file.find("[FIX.4]\r\nFullName=SEA090/12\r\nName=SEA09\r\nLatitude=-200.\r\nLongitude=-200.\r\n"),
+              std::string::npos);
+    ASSERT_NE(file.find("[FIX.1]\r\nFullName=SEA090/12\r\nName=SEA09\r\nLatitude=47.4\r\nLongitude=-122.3\r\ntype=5\r\n"
+                        "Data1_BRG=90.\r\nData1_BRGmanual=1\r\nData1_DIS=12.5\r\nData1_DISmanual=1\r\n"
+                        "Data2_BRG=180.\r\nData2_BRGmanual=1\r\nData2_DIS=-1.\r\n"),
+              std::string::npos) << file;
+    fill_page(g_fix_info[0]);
+    ASSERT_EQ(load_file(file), 1);
+    // Page 1 had no section: it comes back empty.
+    const FixInfoRecord& empty = g_fix_info[0];
+    EXPECT_STREQ(empty.ident, "");
+    EXPECT_STREQ(empty.name, "");
+    EXPECT_EQ(empty.position.lat, -200.0);
+    EXPECT_EQ(empty.kind, 0);
+    EXPECT_EQ(empty.entries[0].radial, -1.0);
+    EXPECT_EQ(empty.entries[0].distance_entered, 0);
+    // Page 2 keeps what the pilot entered; what the FMC found along the path is searched again.
+    const FixInfoRecord& page = g_fix_info[1];
+    EXPECT_STREQ(page.ident, "SEA090/12");
+    EXPECT_EQ(page.position.lon, -122.3);
+    EXPECT_EQ(page.entries[0].radial, 90.0);
+    EXPECT_EQ(page.entries[0].distance, 12.5);
+    EXPECT_EQ(page.entries[1].radial_entered, 1);
+    EXPECT_EQ(page.entries[0].eta, -1);
+    EXPECT_EQ(page.entries[0].position.lat, -200.0);
+    EXPECT_STREQ(page.entries[0].leg_key, "");
+    EXPECT_EQ(page.abeam.eta, -1);
+    EXPECT_EQ(page.crossing_found, 0);
+    EXPECT_EQ(g_fix_abeam_shown[1], 0);
+    EXPECT_EQ(saved(), file);
+}
+
+TEST_F(FlightManagement, FixPageValuesOutsideTheirFormsKeepThePages) {
+    struct Case {
+        const char* line;
+        const char* ident;
+        const char* name;
+        int32_t kind;
+        double lat, bearing2;
+        uint8_t distance_entered1;
+    } cases[] = {
+        {"Data2_BRG=400", "SEA090/12", "SEA09", 5, 47.4, 180.0, 1},        // no bearing: the line's stays
+        {"Data2_BRG=-1", "SEA090/12", "SEA09", 5, 47.4, -1.0, 1},
+        {"Data2_BRG=360", "SEA090/12", "SEA09", 5, 47.4, 360.0, 1},
+        {"Data2_BRG=-0.5", "SEA090/12", "SEA09", 5, 47.4, 180.0, 1},
+        {"type=8", "SEA090/12", "SEA09", 5, 47.4, 180.0, 1},
+        {"type=7", "SEA090/12", "SEA09", 7, 47.4, 180.0, 1},
+        {"FullName=ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQRS", "SEA09", 5, 47.4, 180.0, 1},
+        {"FullName=ABCDEFGHIJKLMNOPQRST", "SEA090/12", "SEA09", 5, 47.4, 180.0, 1},   // no room for 20
+        {"Name=ABCDEFGHI", "SEA090/12", "ABCDEFGHI", 5, 47.4, 180.0, 1},
+        {"Name=ABCDEFGHIJ", "SEA090/12", "SEA09", 5, 47.4, 180.0, 1},
+        {"Data1_DISmanual=7", "SEA090/12", "SEA09", 5, 47.4, 180.0, 1},
+        {"Data1_DISmanual=0", "SEA090/12", "SEA09", 5, 47.4, 180.0, 0},
+        {"Latitude=91", "SEA090/12", "SEA09", 5, -200.0, 180.0, 1},          // off the globe: no position
+        {"Latitude=-90", "SEA090/12", "SEA09", 5, -90.0, 180.0, 1},
+    };
+    for (const Case& c : cases) {
+        fill_page(g_fix_info[3]);
+        const std::string file = saved();
+        const size_t at = file.find("[FIX.3]\r\n");
+        ASSERT_NE(at, std::string::npos);
+        // The case's line after the saved ones: of a key given twice the later value counts.
+        std::string text = file;
+        const size_t end = text.find("\r\n\r\n", at);
+        text.insert(end + 2, std::string(c.line) + "\r\n");
+        ASSERT_EQ(load_file(text), 1) << c.line;
+        const FixInfoRecord& r = g_fix_info[3];
+        EXPECT_STREQ(r.ident, c.ident) << c.line;
+        EXPECT_STREQ(r.name, c.name) << c.line;
+        EXPECT_EQ(r.kind, c.kind) << c.line;
+        EXPECT_EQ(r.position.lat, c.lat) << c.line;
+        EXPECT_EQ(r.entries[1].radial, c.bearing2) << c.line;
+        EXPECT_EQ(r.entries[0].distance_entered, c.distance_entered1) << c.line;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// StartupState 2 through jexa-sim: the first update starts both engines in the simulator, whose flight model then
-// runs them.
+// StartupState 1 and 2 through jexa-sim: the first update sets the cold-and-dark cockpit, whose switches the SDK
+// block shows, or starts both engines in the simulator, whose flight model then runs them.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
+#include "links/sdk_blocks.h"
 #include "support/sim_run.h"
 
 namespace startup_state_run_test {
@@ -17,7 +19,30 @@ sim_run::RunInputs engines_running() {
     return inputs;
 }
 
+sim_run::RunInputs cold_and_dark() {
+    sim_run::RunInputs inputs("at 0 token 60 1\nat 0 place 47.4436 -122.3016 433 270 0 ground\n", 30,
+                              "--companion --dump-sdk '@RUN@/sdk.bin'", sim_run::kSystemOnly);
+    inputs.documents.push_back(
+        {"Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/Styles.ini", "[Styles]\r\nStartupState=1\r\n"});
+    return inputs;
+}
+
 }  // namespace
+
+TEST(StartupStateRun, ColdAndDarkSetsItsPanelsAtTheFirstUpdate) {
+    const sim_run::Shared& run = sim_run::shared_run(cold_and_dark());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    EXPECT_EQ(run.log().find("set-data 29 "), std::string::npos) << "no engine is started";
+    const std::string sdk = run.file("sdk.bin");
+    ASSERT_GE(sdk.size(), sizeof(SdkStateBlock));
+    auto at = [&](size_t offset) { return static_cast<int>(static_cast<unsigned char>(sdk[offset])); };
+    EXPECT_EQ(at(offsetof(SdkStateBlock, isolation_valve)), 2);
+    EXPECT_EQ(at(offsetof(SdkStateBlock, packs)), 0);
+    EXPECT_EQ(at(offsetof(SdkStateBlock, packs) + 1), 0);
+    EXPECT_EQ(at(offsetof(SdkStateBlock, battery)), 1) << "OFF under the open guard";
+    EXPECT_EQ(at(offsetof(SdkStateBlock, cab_util)), 0);
+    EXPECT_EQ(at(offsetof(SdkStateBlock, ife_pass_seat)), 0);
+}
 
 TEST(StartupStateRun, EnginesRunningStartsBothEnginesAtTheFirstUpdate) {
     const sim_run::Shared& run = sim_run::shared_run(engines_running());

@@ -1,6 +1,6 @@
 // The state files through jexa-sim: the autosave read at start-up and written at shutdown, and the manager
-// program's panel-file requests: a save writes the file in the add-on folder, a load brings the cockpit back,
-// and a name reaching outside the folder does nothing.
+// program's panel-file requests: a save writes the file in the add-on folder, a load brings the cockpit back
+// (its FIX INFO pages too), and a name reaching outside the folder does nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,7 +56,10 @@ sim_run::RunInputs requests() {
                                 "[Fuel]\r\nFuel_Crossfeed_Selector_Status=1\r\nTank_C_Qty=6000\r\n"
                                 "[Hydraulics]\r\nELEC_1_HYD_Switch_Status=0\r\n"
                                 "[Landing_Gear]\r\nNose_Wheel_Steering_Switch_Status=1\r\n"
-                                "[Flight_Management]\r\nNAV1_ActiveFreq=113.45\r\nCOST_INDEX=45\r\nCRZ_CG=25.75\r\n"});
+                                "[Flight_Management]\r\nNAV1_ActiveFreq=113.45\r\nCOST_INDEX=45\r\nCRZ_CG=25.75\r\n"
+                                "ACCEL_HT_EO=800\r\n"
+                                "[FIX.2]\r\nFullName=SEA\r\nName=SEA\r\nLatitude=47.43538889\r\n"
+                                "Longitude=-122.3097222\r\ntype=2\r\nData1_BRG=90\r\nData1_BRGmanual=1\r\n"});
     return inputs;
 }
 
@@ -110,8 +113,14 @@ TEST(StateFileRun, AutosaveAndManagerRequestsKeepTheCockpitInTheAddonFolder) {
                              "\r\nSpoiler_A_Switch_Status=1\r\n", "\r\nEFIS_1_ND_Range=5\r\n",
                              "\r\nEFIS_2_ND_Mode_Status=3\r\n", "\r\nFuel_Crossfeed_Selector_Status=1\r\n",
                              "\r\nELEC_1_HYD_Switch_Status=0\r\n", "\r\nNose_Wheel_Steering_Switch_Status=1\r\n",
-                             "\r\nCOST_INDEX=45\r\n", "\r\nCRZ_CG=25.75\r\n"})
+                             "\r\nCOST_INDEX=45\r\n", "\r\nCRZ_CG=25.75\r\n", "\r\nACCEL_HT_EO=800\r\n",
+                             "\r\n[FIX.2]\r\nFullName=SEA\r\nName=SEA\r\nLatitude=47.43538889\r\n"
+                             "Longitude=-122.3097222\r\ntype=2\r\nData1_BRG=90.\r\nData1_BRGmanual=1\r\n"
+                             "Data1_DIS=-1.\r\n"})
         EXPECT_NE(after.find(line), std::string::npos) << line;
+    // Only the page in use has its section; the first file's cockpit, loaded again below, had none.
+    EXPECT_EQ(after.find("[FIX.0]"), std::string::npos);
+    EXPECT_EQ(saved.find("[FIX."), std::string::npos);
     // The centre tank's load reached the simulator as its fraction, and the simulator's tank came back.
     EXPECT_NE(run.log().find("set-data 1 FUEL TANK CENTER LEVEL=0.461894"), std::string::npos);
     EXPECT_EQ(after.find("Trim="), std::string::npos) << "a panel file holds no trim";

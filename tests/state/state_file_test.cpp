@@ -30,6 +30,7 @@
 #include "controls/systems_panels/hydraulics_gear_panel_records.h"
 #include "sim/sim_mirror.h"
 #include "displays/display_unit.h"
+#include "fmc/core/fix_info_records.h"
 #include "hud/isfd_state.h"
 #include "systems/exterior_items.h"
 #include "sim/module_context.h"
@@ -404,6 +405,18 @@ void seed_instruments_fuel_and_gear() {
     ELEC_2_HYD_Switch_Status = 0;
     Nose_Wheel_Steering_Switch_Status = 1;
     Parking_Brake_Lever_Status = 0;
+    // The second FIX INFO page in use with two of its lines; the others are empty and have no section.
+    FixInfoRecord& fix = g_fix_info[1];
+    fix_info_record_reset(&fix);
+    std::snprintf(fix.ident, sizeof fix.ident, "SEA090/12");
+    std::snprintf(fix.name, sizeof fix.name, "SEA09");
+    fix.kind = 5;
+    fix.position = {47.43538889, -122.3097222};
+    fix.entries[0].radial = 90.0;
+    fix.entries[0].radial_entered = 1;
+    fix.entries[0].distance = 12.5;
+    fix.entries[0].distance_entered = 1;
+    fix.entries[2].distance = 0.000012345;
 }
 
 void seed_power_and_flight_controls() {
@@ -486,8 +499,8 @@ TEST_F(StateFixtures, TheWriterGivesTheFixturesAndEveryVariantLoadsLikeThem) {
 
     const std::string golden = loaded(kFixtures / "seeded.Save");
     // These sections come back whole: nothing in them waits for a step to move.
-    for (const char* name : {"Air_Systems", "Autopilot", "Communications", "Anti_Ice", "Flight_Instruments", "Fuel",
-                             "Hydraulics", "Landing_Gear"}) {
+    for (const char* name : {"Air_Systems", "Autopilot", "Communications", "Anti_Ice", "Flight_Instruments", "FIX.1",
+                             "Fuel", "Hydraulics", "Landing_Gear"}) {
         const std::string written = section_text(read_bytes(kFixtures / "seeded.Save"), name);
         ASSERT_NE(written, "") << name;
         EXPECT_EQ(section_text(golden, name), written) << name;

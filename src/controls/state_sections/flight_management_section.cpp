@@ -306,6 +306,7 @@ const StateKey kFlightManagementKeys[] = {
     fmc_key("THR_REDUCTION", FmcEntry::ThrustReduction, StateForm::Int, 1500, StateTest::None, 0, 0, 0, restore_height),
     fmc_key("RESTORE_ALT", FmcEntry::RestoreAlt, StateForm::Int, 3000, StateTest::Keep, 0, 50000),
     fmc_key("ACCEL_HT", FmcEntry::AccelHeight, StateForm::Int, 1500, StateTest::None, 0, 0, 0, restore_height),
+    fmc_key("ACCEL_HT_EO", FmcEntry::AccelHeightEngineOut, StateForm::Int, 1500, StateTest::None, 0, 0, 0, restore_height),
 };
 
 #undef LIMITS

@@ -168,9 +168,9 @@ const StateKey kGeneralKeys[] = {
     flag("COVER_APU", cover, restore_cover, 10),
 };
 
-// The knobs' brightness reaches the units after the section's last key, each unit rebuilding its palette only
-// when its brightness changed.
-void apply_display_brightness() {
+}  // namespace
+
+void display_brightness_from_knobs() {
     DisplayUnit* du = g_display_units;
     du_set_brightness_detent(&du[6], g_isfd.brightness_step);
     du_set_brightness_detent(&du[1], CAPT_OUTBD_Brightness_Switch_Status);
@@ -185,7 +185,6 @@ void apply_display_brightness() {
     du_set_brightness_detent(&du[5], g_cdu_brightness[1]);
 }
 
-}  // namespace
-
+// The knobs' brightness reaches the units after the section's last key.
 const StateSection kGeneralSection = {"General", kGeneralKeys, sizeof kGeneralKeys / sizeof kGeneralKeys[0],
-                                      apply_display_brightness};
+                                      display_brightness_from_knobs};

@@ -6,12 +6,18 @@ namespace {
 const StateSection* const kPanelWritten[] = {&kGeneralSection,        &kAirSystemsSection,  &kAutopilotSection,
                                              &kCommunicationsSection, &kAntiIceSection,     &kElectricalSection,
                                              &kEnginesApuSection,     &kFireProtectionSection, &kFlightControlsSection,
-                                             &kFlightInstrumentsSection, &kFlightManagementSection, &kFuelSection, &kHydraulicsSection,
+                                             &kFlightInstrumentsSection, &kFlightManagementSection,
+                                             &kFixPageSections[0], &kFixPageSections[1], &kFixPageSections[2],
+                                             &kFixPageSections[3], &kFixPageSections[4], &kFixPageSections[5],
+                                             &kFuelSection, &kHydraulicsSection,
                                              &kLandingGearSection};
 const StateSection* const kPanelRead[] = {&kGeneralSection,    &kAirSystemsSection,     &kAutopilotSection,
                                           &kAntiIceSection,    &kCommunicationsSection, &kElectricalSection,
                                           &kEnginesApuSection, &kFireProtectionSection, &kFlightControlsSection,
-                                             &kFlightInstrumentsSection, &kFlightManagementSection, &kFuelSection, &kHydraulicsSection,
+                                             &kFlightInstrumentsSection, &kFlightManagementSection,
+                                             &kFixPageSections[0], &kFixPageSections[1], &kFixPageSections[2],
+                                             &kFixPageSections[3], &kFixPageSections[4], &kFixPageSections[5],
+                                             &kFuelSection, &kHydraulicsSection,
                                              &kLandingGearSection};
 const StateSections kPanel = {kPanelWritten, sizeof kPanelWritten / sizeof kPanelWritten[0], kPanelRead,
                               sizeof kPanelRead / sizeof kPanelRead[0]};

@@ -9,6 +9,10 @@ void state_sections_startup();
 // Installs the cold-and-dark and engines-running cockpits with the file frame (state_sections_startup does).
 void startup_states_startup();
 
+// The display units take the brightness their knobs, the standby instrument's and the CDUs' say, each unit
+// rebuilding its palette only when its brightness changed.
+void display_brightness_from_knobs();
+
 // The sections, each a table of its keys.
 extern const StateSection kGeneralSection;
 extern const StateSection kAirSystemsSection;
@@ -21,6 +25,7 @@ extern const StateSection kFireProtectionSection;
 extern const StateSection kFlightControlsSection;
 extern const StateSection kFlightInstrumentsSection;
 extern const StateSection kFlightManagementSection;
+extern const StateSection kFixPageSections[6];   // the FIX INFO pages, "FIX.0" to "FIX.5"
 extern const StateSection kFuelSection;
 extern const StateSection kHydraulicsSection;
 extern const StateSection kLandingGearSection;

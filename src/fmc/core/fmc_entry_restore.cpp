@@ -1,5 +1,6 @@
 #include "fmc/core/fmc_entry_restore.h"
 
+#include "cdu/keys/vnav_entries.h"
 #include "fmc/core/crew_entry_records.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_perf_values.h"
@@ -75,6 +76,8 @@ double fmc_entry(FmcEntry entry) {
         case FmcEntry::RestoreAlt: return RESTORE_ALT;
         case FmcEntry::AccelHeight: return g_accel_ht;
         case FmcEntry::AccelHeightDefault: return !g_takeoff_heights_entered[0];
+        case FmcEntry::AccelHeightEngineOut: return ACCEL_HT_EO;
+        case FmcEntry::AccelHeightEngineOutDefault: return !g_takeoff_heights_entered[2];
         default: return 0.0;
     }
 }
@@ -124,6 +127,8 @@ void fmc_entry_restore(FmcEntry entry, double v) {
         case FmcEntry::RestoreAlt: put(Pair<int32_t>{&RESTORE_ALT, nullptr}, v); return;
         case FmcEntry::AccelHeight: put(Pair<int32_t>{&g_accel_ht, nullptr}, v); return;
         case FmcEntry::AccelHeightDefault: g_takeoff_heights_entered[0] = v == 0.0; return;
+        case FmcEntry::AccelHeightEngineOut: ACCEL_HT_EO = v; return;
+        case FmcEntry::AccelHeightEngineOutDefault: g_takeoff_heights_entered[2] = v == 0.0; return;
         default: return;
     }
 }

@@ -13,7 +13,8 @@ enum class FmcEntry : int32_t {
     SpeedLimitLast = SpeedLimitFirst + 24 - 1,
     ToN1Select, ClbN1Select, ClbN1Reduces, TakeoffOat, TakeoffOatAuto, TakeoffFlap, TakeoffCg, RunwayWindDir,
     RunwayWindSpeed, RunwaySlope, RunwayHeading, RunwayHeadingAuto, RunwayCondition, ThrustReduction,
-    ThrustReductionDefault, RestoreAlt, AccelHeight, AccelHeightDefault,
+    ThrustReductionDefault, RestoreAlt, AccelHeight, AccelHeightDefault, AccelHeightEngineOut,
+    AccelHeightEngineOutDefault,
     Count
 };
 
