@@ -30,7 +30,7 @@ int32_t hud_polygon_grown(const gfx::PointF* points, int32_t count, float by, gf
         area += double(a.x) * b.y - double(b.x) * a.y;
     }
     // The outward side of an edge depends on which way round the figure runs.
-    const double side = area > 0.0 ? -1.0 : 1.0;
+    const double side = area > 0.0 ? 1.0 : -1.0;
     auto normal = [&](const gfx::PointF& a, const gfx::PointF& b, double& nx, double& ny) {
         const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, len = std::hypot(dx, dy);
         nx = len > 0.0 ? side * dy / len : 0.0;
