@@ -7,49 +7,19 @@
 
 #include "hud/draw/hud_frame.h"
 #include "hud/draw/hud_parts.h"
+#include "hud/draw/hud_shapes.h"
 #include "hud/hgs_cues.h"
 #include "hud/hgs_data.h"
 #include "hud/hgs_flags.h"
+#include "hud_part_records.h"
 
 namespace gfx = plat::gfx;
 
 namespace hud_altitude_test {
 
-// What the altitude column draws on an 800 x 600 recording surface, so that device pixels are design units.
-std::vector<gfx::DrawRecord> draw() {
-    gfx::Dc dc = gfx::create_surface_dc(800, 600);
-    gfx::dc_start_recording(dc);
-    gfx::Graphics g = gfx::graphics_from_dc(dc);
-    draw_hud_altitude(g);
-    std::vector<gfx::DrawRecord> r = gfx::dc_take_records(dc);
-    gfx::graphics_delete(g);
-    gfx::delete_dc(dc);
-    for (const gfx::DrawRecord& x : r)
-        for (const gfx::PointF& p : x.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << x.op;
-    return r;
-}
+using namespace hud_part_records;
 
-struct Text {
-    std::string text;
-    float x, y;
-    bool operator==(const Text& o) const {
-        return text == o.text && std::fabs(x - o.x) < 0.01f && std::fabs(y - o.y) < 0.01f;
-    }
-};
-std::ostream& operator<<(std::ostream& os, const Text& t) { return os << t.text << " at " << t.x << ", " << t.y; }
-
-std::vector<Text> texts(const std::vector<gfx::DrawRecord>& r) {
-    std::vector<Text> t;
-    for (const gfx::DrawRecord& x : r)
-        if (x.op == "text") t.push_back({x.text, x.points[0].x, x.points[0].y});
-    return t;
-}
-
-bool has(const std::vector<Text>& t, const Text& want) {
-    for (const Text& x : t)
-        if (x == want) return true;
-    return false;
-}
+std::vector<gfx::DrawRecord> draw() { return draw_part(draw_hud_altitude); }
 
 // The first figure of that kind whose first point is (x, y), or null.
 const gfx::DrawRecord* figure_at(const std::vector<gfx::DrawRecord>& r, const char* op, float x, float y) {
@@ -150,7 +120,10 @@ TEST(HudAltitude, TapeTicksAndLabels) {
             if (x.op == "clip_region") clip = &x;
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->points[0].x, 648.0f);
-        EXPECT_EQ(clip->points.size(), 4u + 7u);
+        ASSERT_EQ(clip->points.size(), 4u + 7u);
+        // The box is cut out with its outline: the upper right corner 1.75 beyond the figure's own.
+        EXPECT_NEAR(clip->points[4 + 3].x, 747.75f, 1e-3);
+        EXPECT_NEAR(clip->points[4 + 3].y, 276.25f, 1e-3);
     }
 }
 
@@ -297,6 +270,35 @@ TEST(HudScales, HostileRecordsDrawOnlyFinitePoints) {
             gfx::delete_dc(dc);
         }
     }
+}
+
+// A figure grown outwards: every edge moves out by the same distance, whichever way round the figure runs, the
+// corners mitred, the readout box's notch (a corner turning inwards) included.
+TEST(HudScales, FiguresGrowOutwardsAtEveryCorner) {
+    struct Case {
+        std::vector<gfx::PointF> figure;
+        float by;
+        std::vector<gfx::PointF> grown;
+    } cases[] = {
+        {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1, {{-1, -1}, {11, -1}, {11, 11}, {-1, 11}}},
+        {{{0, 10}, {10, 10}, {10, 0}, {0, 0}}, 1, {{-1, 11}, {11, 11}, {11, -1}, {-1, -1}}},
+        {{{673, 298}, {681, 290}, {681, 278}, {746, 278}, {746, 318}, {681, 318}, {681, 306}},
+         1.75f,
+         {{670.525f, 298}, {679.25f, 289.275f}, {679.25f, 276.25f}, {747.75f, 276.25f}, {747.75f, 319.75f},
+          {679.25f, 319.75f}, {679.25f, 306.725f}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<gfx::PointF> out(c.figure.size());
+        ASSERT_EQ(hud_polygon_grown(c.figure.data(), int32_t(c.figure.size()), c.by, out.data()),
+                  int32_t(c.figure.size()));
+        for (size_t i = 0; i < out.size(); ++i) {
+            EXPECT_NEAR(out[i].x, c.grown[i].x, 1e-3) << c.figure[0].x << " point " << i;
+            EXPECT_NEAR(out[i].y, c.grown[i].y, 1e-3) << c.figure[0].x << " point " << i;
+        }
+    }
+    gfx::PointF out[2];
+    const gfx::PointF line[2] = {{0, 0}, {10, 0}};
+    EXPECT_EQ(hud_polygon_grown(line, 2, 1, out), 0);
 }
 
 }  // namespace hud_scales_test

@@ -8,47 +8,15 @@
 #include "hud/draw/hud_parts.h"
 #include "hud/hgs_data.h"
 #include "hud/hgs_flags.h"
+#include "hud_part_records.h"
 
 namespace gfx = plat::gfx;
 
 namespace hud_speed_test {
 
-// What the speed scale draws on an 800 x 600 recording surface, so that device pixels are design units.
-std::vector<gfx::DrawRecord> draw() {
-    gfx::Dc dc = gfx::create_surface_dc(800, 600);
-    gfx::dc_start_recording(dc);
-    gfx::Graphics g = gfx::graphics_from_dc(dc);
-    draw_hud_speed(g);
-    std::vector<gfx::DrawRecord> r = gfx::dc_take_records(dc);
-    gfx::graphics_delete(g);
-    gfx::delete_dc(dc);
-    for (const gfx::DrawRecord& x : r)
-        for (const gfx::PointF& p : x.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << x.op;
-    return r;
-}
+using namespace hud_part_records;
 
-struct Text {
-    std::string text;
-    float x, y;
-    bool operator==(const Text& o) const {
-        return text == o.text && std::fabs(x - o.x) < 0.01f && std::fabs(y - o.y) < 0.01f;
-    }
-};
-std::ostream& operator<<(std::ostream& os, const Text& t) { return os << t.text << " at " << t.x << ", " << t.y; }
-
-std::vector<Text> texts(const std::vector<gfx::DrawRecord>& r, float font_size = 0.0f) {
-    std::vector<Text> t;
-    for (const gfx::DrawRecord& x : r)
-        if (x.op == "text" && (font_size == 0.0f || x.font_size == font_size))
-            t.push_back({x.text, x.points[0].x, x.points[0].y});
-    return t;
-}
-
-bool has(const std::vector<Text>& t, const Text& want) {
-    for (const Text& x : t)
-        if (x == want) return true;
-    return false;
-}
+std::vector<gfx::DrawRecord> draw() { return draw_part(draw_hud_speed); }
 
 // The first polygon starting at x, or null.
 const gfx::DrawRecord* polygon_at(const std::vector<gfx::DrawRecord>& r, float x) {

@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t kFontSizes[4] = {14, 16, 18, 22};
 
 plat::gfx::Pen dashed_pen(float on, float off) {
-    plat::gfx::Pen pen = plat::gfx::pen_create(kHudGreen, 2.5f);
+    plat::gfx::Pen pen = plat::gfx::pen_create(kHudGreen, kHudPenWidth);
     const float dashes[2] = {on, off};
     plat::gfx::pen_set_dash(pen, dashes, 2);
     return pen;
@@ -35,7 +35,7 @@ bool multiple_of(int32_t d, int32_t n) { return d / n * n == d; }
 }  // namespace
 
 HudTools::HudTools()
-    : pen(plat::gfx::pen_create(kHudGreen, 2.5f)),
+    : pen(plat::gfx::pen_create(kHudGreen, kHudPenWidth)),
       pen_heavy(plat::gfx::pen_create(kHudGreen, 3.75f)),
       pen_dashed(dashed_pen(5.0f, 7.0f)),
       pen_dotted(dashed_pen(1.5f, 1.5f)),

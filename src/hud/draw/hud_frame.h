@@ -9,6 +9,7 @@
 constexpr uint32_t kHudGreen = 0xFF00FF00;
 constexpr float kHudDesignWidth = 800.0f;
 constexpr float kHudDesignHeight = 600.0f;
+constexpr float kHudPenWidth = 2.5f;   // the symbology's lines, in design units
 
 enum class HudAnchor : int32_t { LeftMiddle, RightMiddle, CentreMiddle, CentreBottom, CentreTop };
 
@@ -23,11 +24,11 @@ public:
 
     plat::gfx::Font font(int32_t size);   // 14, 16, 18 or 22 design units; another size gives 14
 
-    plat::gfx::Pen pen;               // 2.5
+    plat::gfx::Pen pen;               // kHudPenWidth
     plat::gfx::Pen pen_heavy;         // 3.75
-    plat::gfx::Pen pen_dashed;        // 2.5, 5 on and 7 off
-    plat::gfx::Pen pen_dotted;        // 2.5, 1.5 and 1.5
-    plat::gfx::Pen pen_fine_dotted;   // 2.5, 1 and 1
+    plat::gfx::Pen pen_dashed;        // kHudPenWidth, 5 on and 7 off
+    plat::gfx::Pen pen_dotted;        // kHudPenWidth, 1.5 and 1.5
+    plat::gfx::Pen pen_fine_dotted;   // kHudPenWidth, 1 and 1
     plat::gfx::Brush brush;
 
 private:
