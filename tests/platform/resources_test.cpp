@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/gfx.h"
+#include "platform/library.h"
 #include "platform/resources.h"
+#include "support/fake_libs/fake_libs.h"
 
 namespace {
 
@@ -54,6 +56,21 @@ TEST(ModuleResources, LaterTableHidesUntilWithdrawn) {
     ASSERT_TRUE(plat::find_resource(4224, "IMAGE", &out));
     EXPECT_EQ(out.data, before.data);
     EXPECT_FALSE(plat::find_resource(9, "WAVE", &out));
+}
+
+// The module's resource unit in a library of its own: loading it registers its table (which hides this
+// program's), unloading withdraws it, as the module's own load and unload do.
+TEST(ModuleResources, LoadedLibraryRegistersItsTableUntilUnloaded) {
+    plat::ResourceBytes own{}, out{};
+    ASSERT_TRUE(plat::find_resource(4226, "IMAGE", &own));
+    plat::Library lib = plat::load_library(fake_lib_path("ModuleResources.so").c_str());
+    ASSERT_NE(lib, nullptr);
+    ASSERT_TRUE(plat::find_resource(4226, "IMAGE", &out));
+    EXPECT_NE(out.data, own.data);
+    EXPECT_EQ(out.size, own.size);
+    EXPECT_TRUE(plat::free_library(lib));
+    ASSERT_TRUE(plat::find_resource(4226, "IMAGE", &out));
+    EXPECT_EQ(out.data, own.data);
 }
 
 }  // namespace
