@@ -78,15 +78,8 @@ cairo_surface_t* decode_png(const uint8_t* data, size_t size) {
     }
     const int32_t w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
     if (cairo_image_surface_get_format(png) == CAIRO_FORMAT_ARGB32) return png;
-    // Into one pixel format, whatever the file's (grey, RGB without alpha).
     cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(argb) == CAIRO_STATUS_SUCCESS) {
-        cairo_t* cr = context_create(argb);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, png, 0, 0);
-        cairo_paint(cr);
-        context_destroy(cr);
-    }
+    if (cairo_surface_status(argb) == CAIRO_STATUS_SUCCESS) copy_pixels(argb, png);
     cairo_surface_destroy(png);
     return argb;
 }
