@@ -159,7 +159,8 @@ int32_t image_height(Image image);
 // The whole picture scaled into the box, under the clip and the world transform.
 bool draw_image(Graphics g, Image image, float x, float y, float w, float h);
 // The part sx, sy, sw, sh of the picture (pixels; what lies outside the picture stays undrawn) into the box,
-// its opacity scaled by `alpha` (0..1), as an image-attributes colour matrix scales it.
+// its opacity scaled by `alpha` (0..1), as an image-attributes colour matrix scales it. Recorded as "image":
+// the box's four corners in device pixels, and white at the opacity drawn.
 bool draw_image_part(Graphics g, Image image, float x, float y, float w, float h, float sx, float sy, float sw,
                      float sh, float alpha);
 void image_delete(Image image);
