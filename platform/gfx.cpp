@@ -308,14 +308,7 @@ Dc create_dc_from_png(const char* path) {
     bool ok = cairo_surface_status(png) == CAIRO_STATUS_SUCCESS;
     int32_t w = ok ? cairo_image_surface_get_width(png) : 0, h = ok ? cairo_image_surface_get_height(png) : 0;
     Dc dc = ok ? create_surface_dc(w, h) : nullptr;
-    if (dc) {
-        // Into the contexts' own pixel format, whatever the file's (grey, RGB without alpha).
-        cairo_t* cr = context_create(dc->bitmap->surface);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, png, 0, 0);
-        cairo_paint(cr);
-        context_destroy(cr);
-    }
+    if (dc) copy_pixels(dc->bitmap->surface, png);
     cairo_surface_destroy(png);
     return dc;
 }

@@ -43,6 +43,16 @@ inline void context_destroy(cairo_t* cr) {
     cairo_destroy(cr);
 }
 
+// The source's pixels onto the target from its origin, replacing them, in the target's pixel format (a picture
+// file's grey or RGB without alpha becomes the contexts' premultiplied ARGB).
+inline void copy_pixels(cairo_surface_t* target, cairo_surface_t* source) {
+    cairo_t* cr = context_create(target);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_paint(cr);
+    context_destroy(cr);
+}
+
 inline void set_source_argb(cairo_t* cr, uint32_t argb) {
     cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0, (argb & 0xff) / 255.0,
                           ((argb >> 24) & 0xff) / 255.0);

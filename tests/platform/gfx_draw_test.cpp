@@ -381,7 +381,7 @@ TEST(GfxFonts, PrivateFilesReadBackTheirFamilyNames) {
         const char* family;
     } rows[] = {{"Jexa737VIZ_CDU.ttf", "Jexa737VIZ_font 1"},   {"Jexa737VIZ_DU.ttf", "Jexa737VIZ_font 3"},
                 {"Jexa737VIZ_HUD_1.ttf", "737VIZ_HUD_FONT"},   {"Jexa737VIZ_PFD_W_B.ttf", "Jexa737VIZ_PFD_W_B"},
-                {"Jexa737VIZ_PFD_W_S.ttf", "Jexa737VIZ_PFD_W_S"}};
+                {"Jexa737VIZ_PFD_W_S.ttf", "Jexa737VIZ_PFD_W_S"}, {"Jexa_EFB_font.ttf", "Jexa_font_EFB"}};
     for (const Row& r : rows) {
         FontFamily f = font_family_from_file((dir + "/" + r.file).c_str());
         ASSERT_NE(f, nullptr) << r.file;
