@@ -158,6 +158,9 @@ TEST_F(VcAir, AForcedPassWritesEveryVariableOfThePanelOnce) {
         {"anti-ice", vc_panel_antiice_update, 15},
         {"automatic flight", vc_panel_afs_update, 39},
         {"communications", vc_panel_comm_update, 200},
+        {"fuel", vc_panel_fuel_update, 8},
+        {"hydraulics", vc_panel_hyd_update, 4},
+        {"gear", vc_panel_gear_update, 14},
     };
     step(60);
     for (const Case& c : cases) {
