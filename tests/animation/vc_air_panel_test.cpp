@@ -161,6 +161,7 @@ TEST_F(VcAir, AForcedPassWritesEveryVariableOfThePanelOnce) {
         {"fuel", vc_panel_fuel_update, 8},
         {"hydraulics", vc_panel_hyd_update, 4},
         {"gear", vc_panel_gear_update, 14},
+        {"engine and APU", vc_panel_eng_apu_update, 22},
     };
     step(60);
     for (const Case& c : cases) {
