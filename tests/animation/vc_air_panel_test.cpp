@@ -162,6 +162,7 @@ TEST_F(VcAir, AForcedPassWritesEveryVariableOfThePanelOnce) {
         {"hydraulics", vc_panel_hyd_update, 4},
         {"gear", vc_panel_gear_update, 14},
         {"engine and APU", vc_panel_eng_apu_update, 22},
+        {"fire protection", vc_panel_fire_update, 30},
     };
     step(60);
     for (const Case& c : cases) {
