@@ -163,6 +163,7 @@ TEST_F(VcAir, AForcedPassWritesEveryVariableOfThePanelOnce) {
         {"gear", vc_panel_gear_update, 14},
         {"engine and APU", vc_panel_eng_apu_update, 22},
         {"fire protection", vc_panel_fire_update, 30},
+        {"electrical", vc_panel_elec_update, 20},
     };
     step(60);
     for (const Case& c : cases) {
