@@ -164,6 +164,7 @@ TEST_F(VcAir, AForcedPassWritesEveryVariableOfThePanelOnce) {
         {"engine and APU", vc_panel_eng_apu_update, 22},
         {"fire protection", vc_panel_fire_update, 30},
         {"electrical", vc_panel_elec_update, 20},
+        {"flight control", vc_panel_fltctl_update, 44},
     };
     step(60);
     for (const Case& c : cases) {

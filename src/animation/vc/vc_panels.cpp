@@ -37,7 +37,6 @@ void take_only(AnimationPass) {
 
 }  // namespace
 
-void vc_panel_fltctl_update(AnimationPass pass) { take_only<8>(pass); }
 void vc_panel_instr_update(AnimationPass pass) { take_only<9>(pass); }
 void vc_panel_nav_update(AnimationPass pass) { take_only<10>(pass); }
 void vc_panel_warn_update(AnimationPass pass) { take_only<14>(pass); }
