@@ -165,6 +165,7 @@ TEST_F(VcAir, AForcedPassWritesEveryVariableOfThePanelOnce) {
         {"fire protection", vc_panel_fire_update, 30},
         {"electrical", vc_panel_elec_update, 20},
         {"flight control", vc_panel_fltctl_update, 44},
+        {"warning systems", vc_panel_warn_update, 23},
     };
     step(60);
     for (const Case& c : cases) {

@@ -39,7 +39,6 @@ void take_only(AnimationPass) {
 
 void vc_panel_instr_update(AnimationPass pass) { take_only<9>(pass); }
 void vc_panel_nav_update(AnimationPass pass) { take_only<10>(pass); }
-void vc_panel_warn_update(AnimationPass pass) { take_only<14>(pass); }
 void efb_vc_switches(AnimationPass pass) { take_only<15>(pass); }
 
 LOAD_VALUES(g_vc_home_triggers)
