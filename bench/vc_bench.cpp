@@ -1,6 +1,8 @@
 // The 3-D cockpit's step through a gauge API that hashes names, as the simulator's does: at rest with the five
 // panels that animate (target 25 us, no write but the two random values), with one lever moving, and a forced
-// pass (target 0.3 ms). The exterior step parked at the gate (target 30 us), forced (1 ms) and in flight (60
+// pass (target 0.3 ms). The system panels (electrical, engine and APU, fire, flight control, fuel, hydraulics,
+// gear and warning) alone: at rest (target 5 us, no write), with the gear lever moving (6 us) and forced (40
+// us, about 150 writes). The exterior step parked at the gate (target 30 us), forced (1 ms) and in flight (60
 // us), and the ground vehicles (2 us). The writes per update are reported as the counter "writes".
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "animation/animation_step.h"
+#include "animation/vc/vc_panels.h"
 #include "controls/panel_switches.h"
 #include "controls/systems_panels/anti_ice_panel_records.h"
 #include "controls/systems_panels/lights_panel_records.h"
@@ -93,6 +96,46 @@ void BM_VcUpdateForced(benchmark::State& state) {
     report_writes(state, before);
 }
 BENCHMARK(BM_VcUpdateForced)->Unit(benchmark::kMicrosecond);
+
+void system_panels(AnimationPass pass) {
+    vc_panel_elec_update(pass);
+    vc_panel_eng_apu_update(pass);
+    vc_panel_fire_update(pass);
+    vc_panel_fltctl_update(pass);
+    vc_panel_fuel_update(pass);
+    vc_panel_hyd_update(pass);
+    vc_panel_gear_update(pass);
+    vc_panel_warn_update(pass);
+}
+
+void BM_SystemPanelsAtRest(benchmark::State& state) {
+    settle();
+    const int64_t before = g_gauge.writes;
+    for (auto _ : state) system_panels(AnimationPass::kStep);
+    report_writes(state, before);
+}
+BENCHMARK(BM_SystemPanelsAtRest)->Unit(benchmark::kMicrosecond);
+
+// The gear lever thrown up and down: its 23-update travel is always under way.
+void BM_SystemPanelsGearLeverMoving(benchmark::State& state) {
+    settle();
+    const int64_t before = g_gauge.writes;
+    int n = 0;
+    for (auto _ : state) {
+        if (n++ % 30 == 0) g_gear_lever ^= 1;
+        system_panels(AnimationPass::kStep);
+    }
+    report_writes(state, before);
+}
+BENCHMARK(BM_SystemPanelsGearLeverMoving)->Unit(benchmark::kMicrosecond);
+
+void BM_SystemPanelsForced(benchmark::State& state) {
+    settle();
+    const int64_t before = g_gauge.writes;
+    for (auto _ : state) system_panels(AnimationPass::kRefresh);
+    report_writes(state, before);
+}
+BENCHMARK(BM_SystemPanelsForced)->Unit(benchmark::kMicrosecond);
 
 // Parked at the gate with the brake set and the simulator settled, ground power and the tug standing.
 void park() {

@@ -45,6 +45,32 @@ ALLOWED = {
         "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
     ("animation/vc/vc_panel_comm.cpp", "controls/systems_panels/lights_panel.h"):
         "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_elec.cpp", "controls/electrical/electrical_handlers.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_elec.cpp", "controls/electrical/gen_drive_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_eng_apu.cpp", "controls/display_controls.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_eng_apu.cpp", "controls/electrical/electrical_handlers.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_eng_apu.cpp", "controls/systems_panels/engine_apu_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_fire.cpp", "controls/systems_panels/fire_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_fltctl.cpp", "controls/systems_panels/flight_control_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_fltctl.cpp", "controls/systems_panels/trim_levers.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_fuel.cpp", "controls/systems_panels/fuel_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_gear.cpp", "controls/systems_panels/hydraulics_gear_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_hyd.cpp", "controls/systems_panels/hydraulics_gear_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_warn.cpp", "controls/systems_panels/hydraulics_gear_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_warn.cpp", "controls/warning_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
     ("animation/exterior/exterior_step.cpp", "controls/ground_items.h"):
         "the exterior model's click spots run the ground menu's handlers, at the exterior step's place in the frame",
     ("animation/exterior/ground_vehicles.cpp", "controls/ground_items.h"):

@@ -12,3 +12,5 @@ void fire_cargo_bottles_discharge(int compartment);
 void fire_engine_bottle_recharge(int32_t bottle);
 void fire_apu_bottle_recharge();
 void fire_cargo_bottles_recharge();
+// The 3-D cockpit's APU handle unlock: held from now on, nothing lets it go; true when it was not held yet.
+bool fire_apu_handle_override_hold();

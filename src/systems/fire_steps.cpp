@@ -230,6 +230,12 @@ void fire_engine_bottle_recharge(int32_t bottle) {
     g_engine_bottle_charge[bottle] = kBottleRecharge;
 }
 
+bool fire_apu_handle_override_hold() {
+    if (g_apu_fire_handle_override) return false;
+    g_apu_fire_handle_override = 1;
+    return true;
+}
+
 void fire_apu_bottle_recharge() {
     g_apu_bottle_available = 1;
     g_apu_bottle_charge = kBottleRecharge;

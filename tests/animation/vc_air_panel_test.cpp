@@ -53,15 +53,7 @@ TEST_F(VcAir, ThePointerTakesItsCallsAtTheLeverRate) {
 }
 
 TEST_F(VcAir, CodesOnTheirBoundsAndOnTheirOwnState) {
-    struct Case {
-        const char* what;
-        const char* trigger;
-        void (*arrange)();
-        int code;
-        bool (*holds)();
-        int clicks;
-    };
-    const Case cases[] = {
+    const CodeCase cases[] = {
         {"source selector at its top", kAirTrigger, [] { Air_Temperature_Source_Selector_Status = 6; }, 8,
          [] { return Air_Temperature_Source_Selector_Status == 6; }, 0},
         {"source selector at its bottom", kAirTrigger, [] { Air_Temperature_Source_Selector_Status = 0; }, 9,
@@ -94,17 +86,7 @@ TEST_F(VcAir, CodesOnTheirBoundsAndOnTheirOwnState) {
         {"engine 2 anti-ice on", kAntiIceTrigger, [] { Eng_2_AntiIce_Switch_Status = 0; }, 24,
          [] { return Eng_2_AntiIce_Switch_Status == 1 && Eng_1_AntiIce_Switch_Status == 0; }, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.arrange();
-        step();
-        clear();
-        set_named(c.trigger, c.code);
-        step();
-        EXPECT_TRUE(c.holds());
-        EXPECT_EQ(static_cast<int>(played.size()), c.clicks);
-        EXPECT_EQ(sim.named_vars[c.trigger], 0.0);
-    }
+    run_code_cases(cases);
 }
 
 TEST_F(VcAir, ASecondTestPressRestartsItsSpringWithoutAClick) {
@@ -158,6 +140,14 @@ TEST_F(VcAir, AForcedPassWritesEveryVariableOfThePanelOnce) {
         {"anti-ice", vc_panel_antiice_update, 15},
         {"automatic flight", vc_panel_afs_update, 39},
         {"communications", vc_panel_comm_update, 200},
+        {"fuel", vc_panel_fuel_update, 8},
+        {"hydraulics", vc_panel_hyd_update, 4},
+        {"gear", vc_panel_gear_update, 14},
+        {"engine and APU", vc_panel_eng_apu_update, 22},
+        {"fire protection", vc_panel_fire_update, 30},
+        {"electrical", vc_panel_elec_update, 20},
+        {"flight control", vc_panel_fltctl_update, 44},
+        {"warning systems", vc_panel_warn_update, 23},
     };
     step(60);
     for (const Case& c : cases) {

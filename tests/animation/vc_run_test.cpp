@@ -2,6 +2,7 @@
 // clicks, with models that declare every name, and models that declare only a few.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -225,6 +226,84 @@ TEST(VcRun, NamesTheModelsDoNotDeclareAreNotWritten) {
     double widest = 0;
     for (const NamedWrite& w : of(named_writes(run.log()), "VC_CAPT_Window_VAL")) widest = std::max(widest, w.value);
     EXPECT_GT(widest, 0.0);
+}
+
+// The system panels' scenario: the gear panel's parking brake released and set again, the fuel panel's centre
+// left pump switched off and the trim events sent from the flight control panel, in the virtual cockpit view with
+// every name declared.
+constexpr int kPanelFrames = 70;
+sim_run::RunInputs panels_vc(int frames = kPanelFrames) {
+    return {sim_run::scenario_file("vc_panels.txt"), frames, "--models all --companion --dump-sdk '@RUN@/sdk.bin'",
+            sim_run::kSystemOnly};
+}
+
+std::vector<double> changes(const std::vector<NamedWrite>& writes, int from_frame) {
+    std::vector<double> out;
+    for (const NamedWrite& w : writes)
+        if (w.frame >= from_frame && (out.empty() || out.back() != w.value)) out.push_back(w.value);
+    return out;
+}
+
+TEST(VcRun, TheGearPanelReleasesAndSetsTheParkingBrakeAndTheFuelPanelStopsAPump) {
+    const sim_run::Shared& run = sim_run::shared_run(panels_vc());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::vector<NamedWrite> all = named_writes(run.log());
+    EXPECT_EQ(changes(of(all, "VC_Parking_Brake_SW_VAL"), 30), (std::vector<double>{7.5, 5, 2.5, 0, 2.5, 5, 7.5, 10}));
+    // Each code is taken in the frame it came and the trigger set back to 0.
+    const std::pair<const char*, int> clicks[] = {{"VC_Gear_trigger_VAL", 30}, {"VC_Gear_trigger_VAL", 50},
+                                                  {"VC_Fuel_trigger_VAL", 55}};
+    for (const auto& [trigger, frame] : clicks) {
+        int taken = 0;
+        for (const NamedWrite& w : of(all, trigger)) taken += w.frame == frame && w.value == 0.0;
+        EXPECT_EQ(taken, 1) << trigger << " " << frame;
+    }
+    EXPECT_EQ(changes(of(all, "VC_Fuel_CENTER_L_SW_VAL"), 55), (std::vector<double>{7.5, 5, 2.5, 0}));
+    // The flight control panel's trim codes send the simulator's trim events without a test.
+    const std::vector<std::string> up = lines_with(run.log(), "key 65615 "), down = lines_with(run.log(), "key 65607 ");
+    ASSERT_EQ(up.size(), 1u) << run.log().size();
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(up[0], "frame 60: key 65615 1");
+    EXPECT_EQ(down[0], "frame 62: key 65607 1");
+    const std::string sdk = run.file("sdk.bin");
+    ASSERT_GT(sdk.size(), 3178u);
+    EXPECT_EQ(static_cast<uint8_t>(sdk[3178]), 1) << "parking brake set";
+    EXPECT_EQ(static_cast<uint8_t>(sdk[3104]), 0) << "centre left pump off";
+}
+
+// The models' name list declares every name the module writes: the forced passes of the view change write
+// every panel's variables.
+TEST(VcRun, EveryNameWrittenIsInTheModelsList) {
+    const sim_run::Shared& run = sim_run::shared_run(panels_vc());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::istringstream list(sim_run::read_file(std::filesystem::path(JEXA_SOURCE_DIR) / "data/models/names.txt"));
+    std::set<std::string> listed;
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty() && line[0] != '#') listed.insert(line);
+    std::set<std::string> written;
+    for (const NamedWrite& w : named_writes(run.log())) written.insert(w.name);
+    ASSERT_GT(written.size(), 900u);
+    for (const std::string& name : written) EXPECT_EQ(listed.count(name), 1u) << name;
+}
+
+TEST(VcRun, TwoPanelRunsLogTheSame) {
+    const sim_run::Shared& a = sim_run::shared_run(panels_vc());
+    const sim_run::Shared& b = sim_run::shared_run(panels_vc(kPanelFrames + 1));
+    ASSERT_EQ(a.status, 0) << a.problem;
+    ASSERT_EQ(b.status, 0) << b.problem;
+    // The random values and the window shades come from a sequence seeded by the clock.
+    const auto kept = [](const std::string& log) {
+        std::string out;
+        for (const std::string& line : lines_with(log, "frame ")) {
+            int frame = 0;
+            if (std::sscanf(line.c_str(), "frame %d:", &frame) == 1 && frame < kPanelFrames &&
+                line.find("VC_Random_") == std::string::npos && line.find("Animation_CabinWindow_") == std::string::npos)
+                out += line + "\n";
+        }
+        return out;
+    };
+    const std::string la = kept(a.log()), lb = kept(b.log());
+    ASSERT_GT(la.size(), 10000u);
+    EXPECT_EQ(sim_run::first_difference(la, lb), "");
 }
 
 }  // namespace

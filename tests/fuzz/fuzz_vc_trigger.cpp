@@ -1,10 +1,12 @@
 // The 3-D cockpit's and the exterior model's trigger variables as the models might leave them: a series of
 // (panel byte, value as eight bytes, pass byte) triples, each value written into that panel's trigger before one
 // call of the VC step (or, with the pass byte's bit 2, into the exterior's trigger before one call of the exterior
-// step and the ground vehicles; bit 4 sets the parking brake first). After each call every trigger holds 0 or a
-// value strictly between -1 and 1, and the panels' and the exterior's items, switches, knobs and selections stay
-// within their positions.
+// step and the ground vehicles; bit 4 sets the parking brake first; with bit 8 the value goes instead into the
+// simulator value the panel byte picks among those the system panels' needles, pedals, yokes and levers read).
+// After each call every trigger holds 0 or a value strictly between -1 and 1, the panels' and the exterior's
+// items, switches, knobs and selections stay within their positions, and every variable written is finite.
 #include <cmath>
+#include <iterator>
 
 #include "animation/animation.h"
 #include "animation/animation_step.h"
@@ -20,13 +22,43 @@
 #include "controls/radios/rtp_panel_records.h"
 #include "controls/systems_panels/air_systems_panel_records.h"
 #include "controls/systems_panels/anti_ice_panel_records.h"
+#include "controls/systems_panels/levers.h"
 #include "fuzz_support.h"
+#include "sim/sim_mirror.h"
+#include "sim/token_ids.h"
 #include "support/fake_sim.h"
+#include "systems/brakes.h"
+#include "systems/engines.h"
+#include "systems/flight_controls.h"
+#include "systems/fuel.h"
+#include "systems/gear.h"
+#include "systems/speedbrake.h"
+
+namespace {
+
+// The simulator's values and the systems' values made from them that the panels' outputs are worked out from.
+double* sim_value(uint8_t pick) {
+    double* const values[] = {
+        &token_record(kTokBrakeLeft)->value.n, &token_record(kTokBrakeRight)->value.n,
+        &token_record(kTokRudder)->value.n,    &g_tok_cas.value.n,
+        &g_tiller_angle,                       &g_fuel_temp_display,
+        &g_aileron_pos_l,                      &g_elevator_pos,
+        &g_trim_wheel_angle,                   &g_trim_units,
+        &g_rudder_trim_needle,                 &g_brake_pressure_gauge,
+        &g_manual_gear_door_pos,               &g_manual_gear_handle_pos[0],
+        &g_thrust_lever_fwd[0],                &g_reverse_lever[1],
+    };
+    return values[pick % std::size(values)];
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::begin_module_input(false);
     fake::Sim* sim = fuzz::fake_sim();
     constexpr const char* kExteriorTrigger = "Animation_trigger_VAL";
+    // The models declare every name, so that each output's write is seen.
+    sim->api.check_named_variable = sim->api.register_named_variable;
     for (const VcPanel& p : kVcPanels) sim->api.register_named_variable(p.trigger_name);
     sim->api.register_named_variable(kExteriorTrigger);
     fuzz::Reader in{data, size};
@@ -35,7 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int calls = 0;
     while (calls++ < 400 && in.take(&panel, 1) && in.take(&value, 8) && in.take(&pass, 1)) {
         const AnimationPass kind = pass & 1 ? AnimationPass::kRefresh : AnimationPass::kStep;
-        if (pass & 2) {
+        sim->named_writes.clear();
+        if (pass & 8) {
+            *sim_value(panel) = value;
+            vc_update(kind);
+        } else if (pass & 2) {
             if (pass & 4) Parking_Brake_Lever_Status = 1;
             sim->named_vars[kExteriorTrigger] = value;
             ground_vehicles_update();
@@ -46,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             sim->named_vars[kVcPanels[panel % kVcPanelCount].trigger_name] = value;
             vc_update(kind);
         }
+        for (const auto& [name, written] : sim->named_writes) FUZZ_CHECK(std::isfinite(written));
         for (const VcPanel& p : kVcPanels) {
             const double left = sim->named_vars[p.trigger_name];
             FUZZ_CHECK(left == 0.0 || (left > -1.0 && left < 1.0));

@@ -20,3 +20,6 @@ inline void vc_lever(VcChannel& ch, double target, VcNameBuffer& buffer, const c
 inline void vc_set_toggle(uint8_t state, bool wanted, void (*toggle)(uint8_t)) {
     if ((state != 0) != wanted) toggle(1);
 }
+inline void vc_set_toggle(uint8_t state, bool wanted, void (*toggle)(uint8_t, int32_t), int32_t index) {
+    if ((state != 0) != wanted) toggle(1, index);
+}

@@ -37,16 +37,8 @@ void take_only(AnimationPass) {
 
 }  // namespace
 
-void vc_panel_elec_update(AnimationPass pass) { take_only<5>(pass); }
-void vc_panel_eng_apu_update(AnimationPass pass) { take_only<6>(pass); }
-void vc_panel_fire_update(AnimationPass pass) { take_only<7>(pass); }
-void vc_panel_fltctl_update(AnimationPass pass) { take_only<8>(pass); }
 void vc_panel_instr_update(AnimationPass pass) { take_only<9>(pass); }
 void vc_panel_nav_update(AnimationPass pass) { take_only<10>(pass); }
-void vc_panel_fuel_update(AnimationPass pass) { take_only<11>(pass); }
-void vc_panel_hyd_update(AnimationPass pass) { take_only<12>(pass); }
-void vc_panel_gear_update(AnimationPass pass) { take_only<13>(pass); }
-void vc_panel_warn_update(AnimationPass pass) { take_only<14>(pass); }
 void efb_vc_switches(AnimationPass pass) { take_only<15>(pass); }
 
 LOAD_VALUES(g_vc_home_triggers)
