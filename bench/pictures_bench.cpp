@@ -80,6 +80,7 @@ void BM_TerrainBuffer(benchmark::State& state) {
     take->background = 0xFF000000u;
     take->solid[0] = take->solid[1] = take->solid[2] = 0xFFFF0000u;
     plat::gfx::Dc dc = plat::gfx::create_surface_dc(700, 525);
+    state.SetLabel("aim 3 ms");
     for (auto _ : state) {
         terrain_picture_shapes(0, 0, f, &take->shapes[0]);
         plat::gfx::Graphics g = plat::gfx::graphics_from_dc(dc);

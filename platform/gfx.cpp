@@ -130,6 +130,9 @@ uint32_t* dc_pixels(Dc dc, int32_t* stride) {
     if (!dc) return nullptr;
     cairo_surface_flush(dc->bitmap->surface);
     surface_changed(dc->bitmap->surface);
+    // Cairo forgets what it knew of the pixels (that they are all clear, which would let it lay the next
+    // drawing as a copy) before the caller writes them.
+    cairo_surface_mark_dirty(dc->bitmap->surface);
     if (stride) *stride = cairo_image_surface_get_stride(dc->bitmap->surface);
     return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(dc->bitmap->surface));
 }

@@ -427,6 +427,21 @@ bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& seg
 }
 
 
+// The brush's tile as it repeats over the device pixels; false when the transform turns, scales or moves it by
+// part of a pixel, so that cairo would resample it.
+bool tile_source(Graphics g, cairo_surface_t* tile, TileSource* out) {
+    const cairo_matrix_t& m = g->world;
+    if (m.xx != 1.0 || m.yy != 1.0 || m.xy != 0.0 || m.yx != 0.0) return false;
+    if (!(std::fabs(m.x0) < 1e7 && std::fabs(m.y0) < 1e7) || m.x0 != std::floor(m.x0) || m.y0 != std::floor(m.y0))
+        return false;
+    if (cairo_image_surface_get_format(tile) != CAIRO_FORMAT_ARGB32) return false;
+    cairo_surface_flush(tile);
+    *out = TileSource{reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(tile)),
+                      cairo_image_surface_get_stride(tile) / 4, cairo_image_surface_get_width(tile),
+                      cairo_image_surface_get_height(tile), int32_t(m.x0), int32_t(m.y0)};
+    return true;
+}
+
 // One straight-edged figure that does not cross itself, filled without cairo; false when it is anything else.
 bool fill_simple(Graphics g, const std::vector<Segment>& segments, uint32_t argb) {
     constexpr size_t kMaxPoints = 32;
@@ -452,11 +467,16 @@ bool fill(Graphics g, const char* op, Brush brush, const std::vector<Segment>& s
     if (!ok) return false;
     if (!brush->tile && fill_simple(g, segments, brush->argb)) return true;
     if (!brush->tile && raster_curve_figure(g, segments, 0.0, brush->argb)) return true;
-    if (!brush->tile) {
+    {
         ShapeKey key('F');
         add_segments(&key, segments);
         const auto on = [](cairo_t* cr, const void* d) { fill_on(cr, *static_cast<const std::vector<Segment>*>(d)); };
-        if (draw_through_coverage(g, key, device_bounds(g, segments, 2.0), brush->argb, Laying::kSpans, on, &segments)) return true;
+        const ShapeBounds bounds = device_bounds(g, segments, 2.0);
+        if (!brush->tile && draw_through_coverage(g, key, bounds, brush->argb, Laying::kSpans, on, &segments)) return true;
+        TileSource tile;
+        if (brush->tile && tile_source(g, brush->tile, &tile) &&
+            draw_tile_through_coverage(g, key, bounds, tile, on, &segments))
+            return true;
     }
     apply_state(g);
     cairo_t* cr = g->cr;

@@ -235,13 +235,19 @@ __attribute__((no_sanitize("thread"))) void lerp_coverage(uint32_t* pixels, int3
 void set_shape_cache_enabled(bool enabled) { g_enabled.store(enabled); }
 int64_t shape_cache_hits() { return g_hits.load(); }
 
-bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds, uint32_t argb, Laying laying,
-                           CairoDraw draw, const void* context, cairo_scaled_font_t* font) {
-    if (!g_enabled.load(std::memory_order_relaxed)) return false;
-    if ((argb >> 24) == 0) return true;   // cairo leaves the pixels as they are under a clear colour
-    // A colour that is not opaque cairo lays by its span fillers or through a mask depending on the clip and
-    // the figure; only an opaque one comes out the same either way.
-    if (laying == Laying::kSpans && (argb >> 24) != 255) return false;
+namespace {
+
+// The pixels a figure may touch and its coverage there; what the layings share.
+struct Found {
+    CoveragePtr coverage;
+    cairo_surface_t* surface;
+    int32_t right;   // the box's right end, within which coverage is read in fours
+};
+
+// The figure's kept coverage, or cairo's new coverage of it when it was seen before (or `take_unseen`: drawing it
+// through cairo would cost more than taking its coverage); false when the caller must draw it through cairo.
+bool find_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds, Laying laying, CairoDraw draw,
+                   const void* context, cairo_scaled_font_t* font, bool take_unseen, Found* out) {
     ensure_usable(g);
     cairo_surface_t* surface = cairo_get_target(g->cr);
     if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
@@ -266,26 +272,91 @@ bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds,
     const std::string_view bytes = key.view();
     CoveragePtr c = cache().find(bytes);
     if (!c) {
-        if (!cache().seen_before(std::hash<std::string_view>()(bytes))) return false;
+        const bool seen = cache().seen_before(std::hash<std::string_view>()(bytes));
+        if (!seen && !take_unseen) return false;
         auto taken = take_coverage(g, sw, sh, box, draw, context);
         if (!taken) return false;
         if (font) taken->font = cairo_scaled_font_reference(font);
         c = std::move(taken);
-        cache().keep(bytes, c);
+        if (seen) cache().keep(bytes, c);
     } else {
         g_hits.fetch_add(1, std::memory_order_relaxed);
     }
-    if (c->width == 0) return true;
-    cairo_surface_flush(surface);
-    uint32_t* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
-    const int32_t pitch = cairo_image_surface_get_stride(surface) / 4;
-    if (laying == Laying::kSpans) {
-        lerp_coverage(pixels, pitch, *c, premultiplied(argb), box[2]);
-    } else {
-        const Target target{pixels, pitch, box[2], premultiplied(argb)};
-        composite_coverage(target, c->values.data(), c->pitch, 0, c->x, c->y, c->width, c->height);
+    *out = Found{std::move(c), surface, box[2]};
+    return true;
+}
+
+// The tile through the coverage as the compositing library lays a repeating picture over 32-bit pixels: each
+// tile pixel times its pixel's coverage, over what is there. Most of a level's box is outside its figure and
+// most of a dot tile is clear, so both are skipped in runs.
+__attribute__((no_sanitize("thread"))) void lay_tile(uint32_t* pixels, int32_t pitch, const Coverage& c,
+                                                     const TileSource& tile) {
+    const auto wrap = [](int32_t v, int32_t n) { return ((v % n) + n) % n; };
+    const int32_t first_column = wrap(c.x - tile.origin_x, tile.width);
+    for (int32_t row = 0; row < c.height; ++row) {
+        const uint8_t* m = &c.values[size_t(row) * c.pitch];
+        uint32_t* out = pixels + size_t(c.y + row) * pitch + c.x;
+        const uint32_t* t = tile.pixels + size_t(wrap(c.y + row - tile.origin_y, tile.height)) * tile.pitch;
+        int32_t column = first_column;
+        for (int32_t i = 0; i < c.width;) {
+            uint64_t eight = 0;
+            if (i + 8 <= c.pitch) std::memcpy(&eight, m + i, 8);
+            if (i + 8 <= c.pitch && eight == 0) {
+                i += 8, column += 8;
+                if (column >= tile.width) column -= tile.width * (column / tile.width);
+                continue;
+            }
+            const int32_t end = std::min(i + 8, c.width);
+            for (; i < end; ++i) {
+                const uint32_t a = m[i], p = t[column];
+                if (++column == tile.width) column = 0;
+                if (a == 0 || p == 0) continue;
+                const uint32_t s = a == 255 ? p : scale_un8x4(p, a);
+                out[i] = s + scale_un8x4(out[i], 255 - (s >> 24));
+            }
+        }
     }
-    cairo_surface_mark_dirty_rectangle(surface, c->x, c->y, c->width, c->height);
+}
+
+}  // namespace
+
+bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds, uint32_t argb, Laying laying,
+                           CairoDraw draw, const void* context, cairo_scaled_font_t* font) {
+    if (!g_enabled.load(std::memory_order_relaxed)) return false;
+    if ((argb >> 24) == 0) return true;   // cairo leaves the pixels as they are under a clear colour
+    // A colour that is not opaque cairo lays by its span fillers or through a mask depending on the clip and
+    // the figure; only an opaque one comes out the same either way.
+    if (laying == Laying::kSpans && (argb >> 24) != 255) return false;
+    Found f;
+    if (!find_coverage(g, key, bounds, laying, draw, context, font, false, &f)) return false;
+    const Coverage& c = *f.coverage;
+    if (c.width == 0) return true;
+    cairo_surface_flush(f.surface);
+    uint32_t* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(f.surface));
+    const int32_t pitch = cairo_image_surface_get_stride(f.surface) / 4;
+    if (laying == Laying::kSpans) {
+        lerp_coverage(pixels, pitch, c, premultiplied(argb), f.right);
+    } else {
+        const Target target{pixels, pitch, f.right, premultiplied(argb)};
+        composite_coverage(target, c.values.data(), c.pitch, 0, c.x, c.y, c.width, c.height);
+    }
+    cairo_surface_mark_dirty_rectangle(f.surface, c.x, c.y, c.width, c.height);
+    return true;
+}
+
+bool draw_tile_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds, const TileSource& tile,
+                                CairoDraw draw, const void* context) {
+    if (!g_enabled.load(std::memory_order_relaxed)) return false;
+    // Under any other clip cairo may lay the picture through the clip's own coverage as well.
+    if (!g->clip_is_box || !tile.pixels || tile.width <= 0 || tile.height <= 0) return false;
+    Found f;
+    if (!find_coverage(g, key, bounds, Laying::kSpans, draw, context, nullptr, true, &f)) return false;
+    const Coverage& c = *f.coverage;
+    if (c.width == 0) return true;
+    cairo_surface_flush(f.surface);
+    lay_tile(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(f.surface)),
+             cairo_image_surface_get_stride(f.surface) / 4, c, tile);
+    cairo_surface_mark_dirty_rectangle(f.surface, c.x, c.y, c.width, c.height);
     return true;
 }
 

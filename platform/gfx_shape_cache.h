@@ -55,6 +55,20 @@ enum class Laying { kSpans, kMask };
 bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds, uint32_t argb, Laying laying,
                            CairoDraw draw, const void* context, cairo_scaled_font_t* font = nullptr);
 
+// A picture repeated over the plane from an origin on a whole device pixel, as a texture brush lays it under a
+// transform that only moves by whole pixels.
+struct TileSource {
+    const uint32_t* pixels;   // premultiplied, `pitch` pixels a row
+    int32_t pitch, width, height;
+    int32_t origin_x, origin_y;
+};
+
+// As draw_through_coverage, with the tile laid through the coverage, as cairo lays a repeating surface over the
+// pixels. A figure seen for the first time is taken as well, since cairo's own textured fill costs more than its
+// coverage. False, with nothing drawn, under a clip that is not a whole-pixel box.
+bool draw_tile_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds, const TileSource& tile,
+                                CairoDraw draw, const void* context);
+
 // Off: every figure goes to cairo as it did before the coverage was kept (for tests that compare the two).
 void set_shape_cache_enabled(bool enabled);
 int64_t shape_cache_hits();   // figures drawn through kept coverage since the process started

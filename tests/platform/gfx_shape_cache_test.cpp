@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -181,6 +183,82 @@ TEST(GfxShapeCache, ColourChangesKeepTheirOwnPixels) {
         set_shape_cache_enabled(true);
         EXPECT_EQ(picture(line(argb)), cairo);
     }
+}
+
+// A tile whose rows and columns do not divide the picture, with opaque dots, their soft edges and a pixel that
+// is not opaque: what a textured fill lays through its coverage.
+Brush dot_texture() {
+    Dc tile = create_surface_dc(11, 7);
+    Graphics g = graphics_from_dc(tile);
+    graphics_clear(g, 0);
+    Brush dots = brush_solid(0xFF20C0A0), half = brush_solid(0x80FF4000);
+    fill_ellipse(g, dots, 1, 1, 3, 3);
+    fill_ellipse(g, dots, 6.5f, 3.2f, 3, 3);
+    fill_rectangle(g, half, 9, 0, 1, 2);
+    graphics_delete(g);
+    Brush texture = brush_texture(tile);
+    brush_delete(dots), brush_delete(half);
+    delete_dc(tile);
+    return texture;
+}
+
+// The figure filled with the texture, with or without the taken coverage, first, second and third time.
+TEST(GfxShapeCache, TextureThroughCoverageGivesCairosPixels) {
+    const auto turned_boxes = [](Graphics g, Brush b) {
+        Path path = path_create();
+        const double a = -0.52, c = std::cos(a), s = std::sin(a);
+        for (int k = 0; k < 9; ++k) {
+            const double x = -50 + 13.0 * k, y = -40 + 7.5 * (k % 4), w = 11.5, h = 21.0;
+            const double xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
+            PointF q[4];
+            for (int i = 0; i < 4; ++i) q[i] = PointF{float(60 + xs[i] * c - ys[i] * s), float(60 + xs[i] * s + ys[i] * c)};
+            path_start_figure(path);
+            path_add_lines(path, q, 4);
+            path_close_figure(path);
+        }
+        fill_path(g, b, path);
+        path_delete(path);
+    };
+    struct Case {
+        const char* name;
+        bool laid;   // through the coverage; else left to cairo
+        std::function<void(Graphics, Brush)> draw;
+    };
+    const std::vector<Case> cases = {
+        {"turned boxes", true, turned_boxes},
+        {"turned boxes moved by whole pixels", true, [&](Graphics g, Brush b) { translate_transform(g, -7, 5), turned_boxes(g, b); }},
+        {"turned boxes in a box clip", true, [&](Graphics g, Brush b) { set_clip_rect(g, 20, 15, 70, 60), turned_boxes(g, b); }},
+        {"a circle", true, [](Graphics g, Brush b) { fill_ellipse(g, b, 12.3f, 20.6f, 80, 75); }},
+        {"a box of whole pixels", true, [](Graphics g, Brush b) { fill_rectangle(g, b, 3, 4, 100, 90); }},
+        // Resampled by cairo, or clipped through the clip's own coverage.
+        {"moved by part of a pixel", false, [&](Graphics g, Brush b) { translate_transform(g, 2.5f, 0), turned_boxes(g, b); }},
+        {"scaled", false, [&](Graphics g, Brush b) { scale_transform(g, 1.5f, 1.5f), turned_boxes(g, b); }},
+        {"under a path clip", false, [&](Graphics g, Brush b) {
+             Path clip = path_create();
+             path_add_ellipse(clip, 15, 20, 90, 70);
+             set_clip_path(g, clip);
+             path_delete(clip);
+             turned_boxes(g, b);
+         }},
+    };
+    Brush texture = dot_texture();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const auto scene = [&](Graphics g) { k.draw(g, texture); };
+        set_shape_cache_enabled(false);
+        const std::vector<uint32_t> cairo = picture(scene);
+        set_shape_cache_enabled(true);
+        const int64_t hits = shape_cache_hits();
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            const std::vector<uint32_t> laid = picture(scene);
+            size_t differ = 0;
+            for (size_t i = 0; i < laid.size(); ++i) differ += laid[i] != cairo[i];
+            EXPECT_EQ(differ, 0u);
+        }
+        EXPECT_EQ(shape_cache_hits() > hits, k.laid) << "the third fill went through kept coverage";
+    }
+    brush_delete(texture);
 }
 
 }  // namespace gfx_shape_cache_test
