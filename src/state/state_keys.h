@@ -52,11 +52,17 @@ struct StateKey {
     const char* (*get_text)(int32_t index) = nullptr;
 };
 
+struct IniNode;
+
 struct StateSection {
     const char* name;
     const StateKey* keys;
     size_t count;
     void (*after_read)();   // runs after the section's keys, whether or not the file held the section
+    // A section whose keys are not one fixed table (a route with a section per leg) writes and reads the
+    // document itself, after its table's keys; the mode tells the file kind and the route.
+    IniNode* (*write_document)(IniNode* doc, int32_t mode) = nullptr;
+    void (*read_document)(IniNode* doc, int32_t mode) = nullptr;
 };
 
 // The sections of one file kind in the order written and in the order read (their effects follow that order).
