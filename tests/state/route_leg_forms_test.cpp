@@ -40,12 +40,12 @@ TEST(RouteLegForms, SpeedTextsReadAsConstraintsAndWriteBack) {
         {"0.78A", 1, 0, SpeedConstraint::kAtOrAbove, -1, 0.78, "0.78A"},
         {"0.82", 1, 0, SpeedConstraint::kAt, -1, 0.82, "0.82"},
         {"340.4", 1, 1, SpeedConstraint::kAt, 340, -1, "340"},   // rounded to the knot
-        {"340.5", 0, 1, SpeedConstraint::kNone, 0, -1, "0"},     // 341 is beyond the range
+        {"340.5", 0, 1, SpeedConstraint::kNone, 0, 0, "0"},     // 341 is beyond the range
         {"0.30", 0, 1, SpeedConstraint::kNone, 0, 0, "0"},
-        {"90", 0, 1, SpeedConstraint::kNone, 0, -1, "0"},
+        {"90", 0, 1, SpeedConstraint::kNone, 0, 0, "0"},
         {"0", 0, 1, SpeedConstraint::kNone, 0, 0, "0"},
         {"-250", 0, 1, SpeedConstraint::kNone, 0, 0, "0"},
-        {"99999999999999999999999", 0, 1, SpeedConstraint::kNone, 0, -1, "0"},   // saturates, then out of range
+        {"99999999999999999999999", 0, 1, SpeedConstraint::kNone, 0, 0, "0"},   // saturates, then out of range
     };
     for (const auto& c : cases) {
         FlightPlanLeg leg = fresh();

@@ -248,5 +248,52 @@ TEST_F(RouteSections, ARouteFileLoadsOneRouteWithItsCduValues) {
     EXPECT_EQ(w.find("[General]"), std::string::npos);
 }
 
+// One line per leg, as scripts/make_route_fixtures.py writes the legs a load of its route file must give.
+std::string dump(int32_t route) {
+    std::string out;
+    int n = 0;
+    for (const FlightPlanLeg* l = g_route_heads[route]; l; l = l->next, ++n) {
+        char hold[128] = "-";
+        if (l->type == LegType::kHold && l->hold)
+            std::snprintf(hold, sizeof hold, "%s/%g/%g/%s/%g/%g/%d", l->hold->quad, l->hold->radial, l->hold->inbound_crs,
+                          l->hold->dir, l->hold->leg_time, l->hold->leg_dist, l->hold->efc_time);
+        const LegWeather &w0 = l->weather[0], &w1 = l->weather[1];
+        char line[1024];
+        std::snprintf(line, sizeof line,
+                      "%d %d via=%s name=%s name1=%s pos=%.6f,%.6f over=%d path=%d hdg=%g turn=%d alt=%d/%d/%d "
+                      "spd=%d/%d/%d/%d/%g cond=%d/%d dist=%g/%g navaid=%.6f,%.6f fa=%.6f,%.6f centre=%.6f,%.6f "
+                      "wx0=%d/%d/%d/%d/%d wx1=%d/%d/%d/%d/%d map=%d hold=%s\n",
+                      n, static_cast<int>(l->type), l->route_name, l->name, l->name1, l->lat, l->lon, l->cross_this_point,
+                      static_cast<int>(l->leg_type), l->heading, l->turn_dir, static_cast<int>(l->alt_kind), l->alt1,
+                      l->alt2, l->speed_constraint, static_cast<int>(l->speed_kind), l->speed_in_knots, l->speed_kt,
+                      l->speed_mach, static_cast<int>(l->condition), l->condition_alt, l->dist, l->dist2, l->ref_lat,
+                      l->ref_lon, l->fa_coor_lat, l->fa_coor_lon, l->center_lat, l->center_lon, w0.alt, w0.wind_dir,
+                      w0.wind_speed, w0.oat, w0.manual, w1.alt, w1.wind_dir, w1.wind_speed, w1.oat, w1.manual, l->map,
+                      hold);
+        out += line;
+    }
+    return out;
+}
+
+TEST_F(RouteSections, TheFixtureRouteFileGivesItsLegsAndKeepsThemThroughTheWriter) {
+    const fs::path fixtures = fs::path(source_dir()) / "tests/fixtures/state/routes";
+    const std::string expected = bytes(fixtures / "KSEAKPDX.legs");
+    ASSERT_NE(expected, "") << "scripts/make_route_fixtures.py writes it";
+    ASSERT_EQ(load(bytes(fixtures / "KSEAKPDX.Route"), 1), 1);
+    EXPECT_EQ(dump(0), expected);
+    EXPECT_EQ(selected(0), "OLYMP2.16L");
+    EXPECT_EQ(g_cruise_alt, 35000);
+    EXPECT_EQ(g_cost_index, 45);
+
+    ASSERT_TRUE(save_state_file("KSEAKPDX", 1));
+    const std::string written = bytes(route_file("KSEAKPDX"));
+    EXPECT_NE(written.find("[RTE.7]\r\nRouteName=COLUM1\r\ntype=4\r\n"), std::string::npos);
+    EXPECT_NE(written.find("Altitude=5000A9000B\r\nCondition=0\r\n"), std::string::npos);   // the arc's, put in order
+    EXPECT_NE(written.find("Hold_Radial=45.\r\nHold_InboundCRS=225.\r\nHold_DIR=R\r\nHold_LEG_TIME=1.00\r\n"),
+              std::string::npos);
+    ASSERT_EQ(load_state_file("KSEAKPDX", 1), 1);
+    EXPECT_EQ(dump(0), expected);
+}
+
 }  // namespace
 }  // namespace route_sections_test

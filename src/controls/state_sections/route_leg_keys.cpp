@@ -267,11 +267,8 @@ void leg_speed_value(double value, FlightPlanLeg* leg) {
             leg->speed_kt = static_cast<int32_t>(knots);
             return;
         }
-        leg->speed_constraint = 0;
-        leg->speed_kind = SpeedConstraint::kNone;
-        leg->speed_kt = 0;
-        return;
     }
+    // Every refused value clears alike, so that a cleared constraint reads back as it was written.
     leg->speed_constraint = 0;
     leg->speed_kind = SpeedConstraint::kNone;
     leg->speed_kt = 0;

@@ -232,7 +232,7 @@ void missed_approach_mark(int32_t route) {
         if (leg->map) return;
     for (FlightPlanLeg* leg = g_route_heads[route]; leg; leg = leg->next)
         if (runway_ident(leg->name)) {
-            leg->map = 1;
+            leg->map = leg->cross_this_point = 1;   // overflown, as every missed-approach point read or copied
             return;
         }
 }
