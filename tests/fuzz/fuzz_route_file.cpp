@@ -57,11 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::begin_module_input(false);
     const std::string folder = std::string(navdata_root()) + "\\navdata\\FLTPLAN\\";
     fuzz::write_file(folder + "fuzz.Route", data, size);
+    const int32_t cruise_before = g_cruise_alt, cost_before = g_cost_index;
     for (int32_t mode : {1, 2}) {
         load_state_file("fuzz", mode);
         check_route(mode - 1);
-        FUZZ_CHECK(g_cruise_alt == -1000 || in(g_cruise_alt, 0, 41000));
-        FUZZ_CHECK(in(g_cost_index, -1, 500));
+        // Kept, or a value the CDU section takes.
+        FUZZ_CHECK(g_cruise_alt == cruise_before || g_cruise_alt == -1000 || in(g_cruise_alt, 0, 41000));
+        FUZZ_CHECK(g_cost_index == cost_before || in(g_cost_index, -1, 500));
     }
     FUZZ_CHECK(save_state_file("again", 2));
     const std::string first = fuzz::read_file(folder + "again.Route");

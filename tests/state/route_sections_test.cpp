@@ -22,6 +22,7 @@
 #include "sim/simconnect_link.h"
 #include "state/state_files.h"
 #include "support/controls_fixture.h"
+#include "support/linked_navdata.h"
 #include "support/navdb_test_util.h"
 
 namespace route_sections_test {
@@ -36,16 +37,7 @@ protected:
     TempDir root;
     void SetUp() override {
         ControlsTest::SetUp();
-        const fs::path demo = fs::path(source_dir()) / "data/Documents/Prepar3D v5 Add-ons/JexaData/navdata";
-        const fs::path supp = fs::path(source_dir()) / "tests/fixtures/cdu/navdata";
-        const fs::path nav = fs::path(root.path) / "navdata";
-        for (const char* folder : {"Permanent", "Supplemental"}) {
-            fs::create_directories(nav / folder);
-            for (const auto& e : fs::directory_iterator(demo / folder))
-                if (e.path().filename() != "Supp") fs::create_symlink(e.path(), nav / folder / e.path().filename());
-            fs::copy(supp / folder / "Supp", nav / folder / "Supp", fs::copy_options::recursive);
-        }
-        set_navdata_root(root.path);
+        ASSERT_TRUE(link_demo_navdata(root.path));
         std::snprintf(g_addon_dir, kPathSize, "%s", root.path.c_str());
         ASSERT_TRUE(load_wpnav_runways(1) && load_airports_list(1) && load_wpnav_navaids(1));
         simconnect_open_link();
