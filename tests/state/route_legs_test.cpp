@@ -311,6 +311,37 @@ TEST(RouteLegs, TheSecondDistanceOfOlderFilesFollowsThePathKind) {
     }
 }
 
+TEST(RouteLegs, ASecondDistanceIsWrittenOnlyWhereDistAloneWouldLoseIt) {
+    const struct {
+        double dist, dist2;
+        LegClass path;
+        bool dist2_key;
+        double read_dist, read_dist2;
+    } cases[] = {
+        {5, 0, LegClass::kFix, false, 5, 0},
+        {5, 5, LegClass::kDmeArc, false, 5, 5},
+        {5, 3, LegClass::kDmeArc, true, 5, 3},
+        {-1, 3, LegClass::kFix, true, 3, 3},   // the second distance alone
+        {-1, 0, LegClass::kFix, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Leg in;
+        std::strcpy(in->name, "A");
+        in->dist = c.dist;
+        in->dist2 = c.dist2;
+        in->leg_type = c.path;
+        Doc d;
+        d.doc = leg_write(d.doc, "RTE1.0", in.leg);
+        char t[64];
+        ini_doc_get("RTE1.0", "Dist2", t, "", d.doc);
+        EXPECT_EQ(t[0] != 0, c.dist2_key) << c.dist << " " << c.dist2;
+        Leg out;
+        read(d, out);
+        EXPECT_DOUBLE_EQ(out->dist, c.read_dist) << c.dist << " " << c.dist2;
+        EXPECT_DOUBLE_EQ(out->dist2, c.read_dist2) << c.dist << " " << c.dist2;
+    }
+}
+
 TEST(RouteLegs, TheFromLegKeepsItsKeysAndSnapsToTheRunway) {
     RunwayRecord& r = g_runways[0];
     r = {};

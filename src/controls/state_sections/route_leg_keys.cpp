@@ -404,7 +404,9 @@ IniNode* leg_write(IniNode* doc, const char* section, const FlightPlanLeg& leg) 
     double dist = 0;
     if (dist_written(leg, &dist)) {
         w.f64("Dist", dist);
-        if (leg.dist2 != dist) w.f64("Dist2", leg.dist2);   // a leg with both distances keeps both
+        // A second distance other than the one "Dist" alone gives back (the distance on a path of its own, else
+        // none) is written too, so that a leg with both keeps both.
+        if (leg.dist2 != (leg.leg_type != LegClass::kFix ? dist : 0.0)) w.f64("Dist2", leg.dist2);
     }
     if (leg.slope != 0.0) w.f64("Slope", leg.slope);
     for (int i = 0; i < 4; ++i) {
