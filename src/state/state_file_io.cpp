@@ -136,8 +136,11 @@ bool save_state_file(const char* name, int32_t mode) {
     if (mode == 1 || mode == 2) {
         // A fresh navigation-data folder has no route folder yet; the first route written makes it.
         char folder[kPathSize];
-        std::snprintf(folder, sizeof folder, "%s\\navdata\\FLTPLAN", navdata_root());
-        plat::make_directories(folder);
+        std::memcpy(folder, path, kPathSize);
+        if (char* last = std::strrchr(folder, '\\')) {
+            *last = 0;
+            plat::make_directories(folder);
+        }
     }
     return ini_doc_close(path, doc, 1);
 }

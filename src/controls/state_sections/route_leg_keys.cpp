@@ -1,5 +1,6 @@
 #include "controls/state_sections/route_leg_keys.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,17 @@ constexpr double kNavaidReachNm = 20000.0;
 constexpr double kThresholdSnapNm = 0.01;
 constexpr int32_t kConditionRadialDefault[] = {0, 0, -1, -1, 0};   // by condition 2..4
 
+// The key as the section names it: the FROM leg's keys carry the prefix "Pre_". A route of 40 legs reads and
+// writes thousands of keys, so names and numbers are put together without the printf family.
+const char* key_name(const char* prefix, const char* key, char (&buffer)[kKeySize]) {
+    if (!prefix[0]) return key;
+    const size_t p = strnlen(prefix, kKeySize - 1), k = strnlen(key, kKeySize - 1 - p);
+    std::memcpy(buffer, prefix, p);
+    std::memcpy(buffer + p, key, k);
+    buffer[p + k] = 0;
+    return buffer;
+}
+
 // Reading: each key's text (the default when missing or empty) and its number.
 struct Reader {
     IniNode* doc;
@@ -34,8 +46,7 @@ struct Reader {
     const char* prefix;
     void text(const char* key, const char* fallback, char* out) const {
         char name[kKeySize];
-        std::snprintf(name, sizeof name, "%s%s", prefix, key);
-        ini_doc_get(section, name, out, "", doc);
+        ini_doc_get(section, key_name(prefix, key, name), out, "", doc);
         if (!out[0]) std::snprintf(out, kTextSize, "%s", fallback);
     }
     bool present(const char* key) const {
@@ -62,12 +73,11 @@ struct Writer {
     const char* prefix;
     void text(const char* key, const char* value) {
         char name[kKeySize];
-        std::snprintf(name, sizeof name, "%s%s", prefix, key);
-        doc = ini_doc_set(section, name, value, doc);
+        doc = ini_doc_set(section, key_name(prefix, key, name), value, doc);
     }
     void i32(const char* key, int64_t value) {
         char t[24];
-        std::snprintf(t, sizeof t, "%lld", static_cast<long long>(value));
+        *std::to_chars(t, t + sizeof t - 1, value).ptr = 0;
         text(key, t);
     }
     void f64(const char* key, double value) {
@@ -81,6 +91,13 @@ struct Writer {
         text(key, t);
     }
 };
+
+constexpr const char* kWeatherKeys[4][5] = {
+    {"Weather.0.Alt", "Weather.0.WindDIR", "Weather.0.WindSPD", "Weather.0.OAT", "Weather.0.ManualInput"},
+    {"Weather.1.Alt", "Weather.1.WindDIR", "Weather.1.WindSPD", "Weather.1.OAT", "Weather.1.ManualInput"},
+    {"Weather.2.Alt", "Weather.2.WindDIR", "Weather.2.WindSPD", "Weather.2.OAT", "Weather.2.ManualInput"},
+    {"Weather.3.Alt", "Weather.3.WindDIR", "Weather.3.WindSPD", "Weather.3.OAT", "Weather.3.ManualInput"}};
+enum WeatherKey { kWxAlt, kWxDir, kWxSpeed, kWxOat, kWxManual };
 
 template <size_t N>
 void copy_cut(char (&dst)[N], const char* src, size_t most) {
@@ -234,7 +251,17 @@ void leg_fresh(FlightPlanLeg* leg) {
 
 }  // namespace
 
-void leg_decimal_text(double value, char* out, size_t size) { state_format_digits(value, kDecimalDigits, out, size); }
+void leg_decimal_text(double value, char* out, size_t size) {
+    // Most of a leg's decimals are whole numbers (-200., -1.): their form is the integer and the point.
+    constexpr double kWholeMost = 1e9;
+    if (size >= 16 && value == std::trunc(value) && std::fabs(value) < kWholeMost) {
+        char* end = std::to_chars(out, out + size - 2, static_cast<int64_t>(value)).ptr;
+        end[0] = '.';
+        end[1] = 0;
+        return;
+    }
+    state_format_digits(value, kDecimalDigits, out, size);
+}
 
 void leg_speed_text(const FlightPlanLeg& leg, bool always, char* out, size_t size) {
     if (!always && !(leg.speed_constraint && leg.speed_kind != SpeedConstraint::kNone)) {
@@ -410,13 +437,12 @@ IniNode* leg_write(IniNode* doc, const char* section, const FlightPlanLeg& leg) 
     }
     if (leg.slope != 0.0) w.f64("Slope", leg.slope);
     for (int i = 0; i < 4; ++i) {
-        char key[kKeySize];
         const LegWeather& e = leg.weather[i];
-        std::snprintf(key, sizeof key, "Weather.%d.Alt", i), w.i32(key, e.alt);
-        std::snprintf(key, sizeof key, "Weather.%d.WindDIR", i), w.i32(key, e.wind_dir);
-        std::snprintf(key, sizeof key, "Weather.%d.WindSPD", i), w.i32(key, e.wind_speed);
-        std::snprintf(key, sizeof key, "Weather.%d.OAT", i), w.i32(key, e.oat);
-        std::snprintf(key, sizeof key, "Weather.%d.ManualInput", i), w.i32(key, e.manual);
+        w.i32(kWeatherKeys[i][kWxAlt], e.alt);
+        w.i32(kWeatherKeys[i][kWxDir], e.wind_dir);
+        w.i32(kWeatherKeys[i][kWxSpeed], e.wind_speed);
+        w.i32(kWeatherKeys[i][kWxOat], e.oat);
+        w.i32(kWeatherKeys[i][kWxManual], e.manual);
     }
     w.i32("AltOfOAT", leg.alt_of_oat);
     w.i32("AltOTA", leg.alt_ota);
@@ -486,14 +512,13 @@ void leg_read(IniNode* doc, const char* section, int32_t route, const FlightPlan
     leg->dist = leg->dist2 = r.f64("Dist", "0");
     leg->slope = r.f64("Slope", "0");
     for (int i = 0; i < 4; ++i) {
-        char key[kKeySize];
         LegWeather& e = leg->weather[i];
-        std::snprintf(key, sizeof key, "Weather.%d.ManualInput", i), e.manual = r.flag(key);
-        std::snprintf(key, sizeof key, "Weather.%d.Alt", i), e.alt = r.i32(key, "-1000");
+        e.manual = r.flag(kWeatherKeys[i][kWxManual]);
+        e.alt = r.i32(kWeatherKeys[i][kWxAlt], "-1000");
         if (e.alt < 0) continue;
-        std::snprintf(key, sizeof key, "Weather.%d.WindDIR", i), e.wind_dir = to_i16(r.i32(key, "-1"));
-        std::snprintf(key, sizeof key, "Weather.%d.WindSPD", i), e.wind_speed = to_i16(r.i32(key, "-1"));
-        std::snprintf(key, sizeof key, "Weather.%d.OAT", i), e.oat = to_i16(r.i32(key, "-1000"));
+        e.wind_dir = to_i16(r.i32(kWeatherKeys[i][kWxDir], "-1"));
+        e.wind_speed = to_i16(r.i32(kWeatherKeys[i][kWxSpeed], "-1"));
+        e.oat = to_i16(r.i32(kWeatherKeys[i][kWxOat], "-1000"));
     }
     leg->alt_of_oat = r.i32("AltOfOAT", "-1000");
     leg->alt_ota = r.i32("AltOTA", "-1000");
