@@ -85,6 +85,15 @@ struct Writer {
         leg_decimal_text(value, t, sizeof t);
         text(key, t);
     }
+    // A record's text field, as far as its terminator or its end.
+    template <size_t N>
+    void field(const char* key, const char (&value)[N]) {
+        char t[N + 1];
+        const size_t n = strnlen(value, N);
+        std::memcpy(t, value, n);
+        t[n] = 0;
+        text(key, t);
+    }
     void fixed2(const char* key, double value) {
         char t[400];
         std::snprintf(t, sizeof t, "%.2f", std::isfinite(value) ? value : 0.0);
@@ -115,13 +124,27 @@ Kind kind_in(int32_t v, int32_t low, int32_t high, Kind fallback) {
 
 bool via_direct(const char* via) { return !via[0] || std::strcmp(via, "DIRECT") == 0; }
 
-LegType type_read(const Reader& r, const char* via) {
+LegType type_read(const Reader& r, const char* key, const char* via) {
     char t[kTextSize];
-    r.text("type", "", t);
+    r.text(key, "", t);
     const LegType fallback = via_direct(via) ? LegType::kFix : LegType::kAirway;
     if (!t[0]) return fallback;
     return kind_in(ini_text_to_i32(t), static_cast<int32_t>(LegType::kDiscontinuity),
                    static_cast<int32_t>(LegType::kRunway), fallback);
+}
+
+// The route segment, position and overfly flag, read alike for legs and FROM legs.
+void place_read(const Reader& r, FlightPlanLeg* leg) {
+    leg->waypoint_type = kind_in(r.i32("WaypointType", "0"), 0, static_cast<int32_t>(WaypointType::kApproachTransition),
+                                 WaypointType::kEnRoute);
+    leg->lat = r.f64("Latitude", "-200");
+    leg->lon = r.f64("Longitude", "-200");
+    leg->cross_this_point = r.flag("CrossThisPoint");
+}
+
+LegClass path_kind_read(const Reader& r) {
+    return kind_in(r.i32("LegType", "0"), static_cast<int32_t>(LegClass::kUnset),
+                   static_cast<int32_t>(LegClass::kProcedureTurn), LegClass::kFix);
 }
 
 const char* turn_text(int32_t dir) { return dir == 1 ? "L" : dir == 2 ? "R" : ""; }
@@ -135,6 +158,26 @@ int32_t turn_read(const Reader& r) {
 bool position_set(double lat, double lon) {
     const LatLon p{lat, lon};
     return latlon_valid(&p);
+}
+
+// The keys legs and FROM legs share, each written only where it holds a point.
+void centre_write(Writer& w, const FlightPlanLeg& leg) {
+    if (!position_set(leg.center_lat, leg.center_lon) || (leg.center_lat == 0.0 && leg.center_lon == 0.0)) return;
+    w.f64("CenterLatitude", leg.center_lat);
+    w.f64("CenterLongitude", leg.center_lon);
+}
+
+void fa_point_write(Writer& w, const FlightPlanLeg& leg) {
+    if (!position_set(leg.fa_coor_lat, leg.fa_coor_lon)) return;
+    w.f64("FA_Coor_Latitude", leg.fa_coor_lat);
+    w.f64("FA_Coor_Longitude", leg.fa_coor_lon);
+}
+
+// The path reference: the first element of the leg's nominal path.
+void reference_write(Writer& w, const FlightPlanLeg& leg) {
+    w.f64("RefPointLatitude", leg.segments[0][0].lat);
+    w.f64("RefPointLongitude", leg.segments[0][0].lon);
+    w.f64("RefPointHeading", leg.segments[0][0].course);
 }
 
 int32_t* condition_radial(FlightPlanLeg* leg) {
@@ -204,14 +247,10 @@ void hold_read(const Reader& r, FlightPlanLeg* leg) {
 }
 
 void hold_write(Writer& w, const HoldRecord& h) {
-    char quad[sizeof h.quad + 1];
-    copy_cut(quad, h.quad, sizeof h.quad - 1);
-    w.text("Hold_QUAD", quad);
+    w.field("Hold_QUAD", h.quad);
     w.f64("Hold_Radial", h.radial);
     w.f64("Hold_InboundCRS", h.inbound_crs);
-    char dir[sizeof h.dir + 1];
-    copy_cut(dir, h.dir, sizeof h.dir - 1);
-    w.text("Hold_DIR", dir);
+    w.field("Hold_DIR", h.dir);
     w.fixed2("Hold_LEG_TIME", h.leg_time);
     w.fixed2("Hold_LEG_DIST", h.leg_dist);
     w.i32("Hold_EFC_TIME", h.efc_time);
@@ -397,37 +436,39 @@ bool leg_navaid_find(const char* text, const LatLon& near, LatLon* out) {
     return found;
 }
 
-IniNode* leg_write(IniNode* doc, const char* section, const FlightPlanLeg& leg) {
-    Writer w{doc, section, ""};
-    char t[kTextSize];
-    copy_cut(t, leg.route_name, sizeof leg.route_name - 1);
-    w.text("RouteName", t);
-    w.i32("type", leg.type == LegType::kHold && !leg.hold ? static_cast<int32_t>(LegType::kFix) : static_cast<int32_t>(leg.type));
-    copy_cut(t, leg.name, sizeof leg.name - 1);
-    w.text("name", t);
-    copy_cut(t, leg.name1, sizeof leg.name1 - 1);
-    w.text("name1", t);
-    w.i32("WaypointType", static_cast<int32_t>(leg.waypoint_type));
-    w.f64("Latitude", leg.lat);
-    w.f64("Longitude", leg.lon);
+// From the overfly flag to the speed, legs and FROM legs write alike; the FROM leg's course is its own
+// and its speed is written whatever its flags.
+void path_and_speed_write(Writer& w, const FlightPlanLeg& leg, double course, bool from_leg) {
     w.i32("CrossThisPoint", leg.cross_this_point);
     w.i32("LegType", static_cast<int32_t>(leg.leg_type));
-    w.f64("Heading", leg.heading);
+    w.f64("Heading", course);
     w.text("TurnDirection", turn_text(leg.turn_dir));
     w.i32("ConditionPoint", leg.condition_point);
     w.i32("SpeedConstraint", leg.speed_constraint);
-    leg_speed_text(leg, false, t, sizeof t);
+    char t[64];
+    leg_speed_text(leg, from_leg, t, sizeof t);
     w.text("Speed", t);
+}
+
+IniNode* leg_write(IniNode* doc, const char* section, const FlightPlanLeg& leg) {
+    Writer w{doc, section, ""};
+    char t[kTextSize];
+    w.field("RouteName", leg.route_name);
+    w.i32("type", leg.type == LegType::kHold && !leg.hold ? static_cast<int32_t>(LegType::kFix) : static_cast<int32_t>(leg.type));
+    w.field("name", leg.name);
+    w.field("name1", leg.name1);
+    w.i32("WaypointType", static_cast<int32_t>(leg.waypoint_type));
+    w.f64("Latitude", leg.lat);
+    w.f64("Longitude", leg.lon);
+    path_and_speed_write(w, leg, leg.heading, false);
     const bool altitude = leg.alt_kind != AltitudeConstraint::kNone ||
                           (leg.condition_point && leg.condition == LabelKind::kAltitude);
     w.text("AltitudeConstraint", altitude ? "1" : "0");
     leg_altitude_text(leg, false, t, sizeof t);
     w.text("Altitude", t);
     condition_write(w, leg);
-    copy_cut(t, leg.frequence, sizeof leg.frequence - 1);
-    w.text("frequence", t);
-    copy_cut(t, leg.frequence_id, sizeof leg.frequence_id - 1);
-    w.text("frequenceID", t);
+    w.field("frequence", leg.frequence);
+    w.field("frequenceID", leg.frequence_id);
     double dist = 0;
     if (dist_written(leg, &dist)) {
         w.f64("Dist", dist);
@@ -449,20 +490,12 @@ IniNode* leg_write(IniNode* doc, const char* section, const FlightPlanLeg& leg) 
     w.i32("ManualOAT", leg.manual_oat);
     w.i32("FLTPhase", static_cast<int32_t>(leg.flt_phase));
     if (leg.map) w.i32("MAP", leg.map);
-    if (position_set(leg.center_lat, leg.center_lon) && !(leg.center_lat == 0.0 && leg.center_lon == 0.0)) {
-        w.f64("CenterLatitude", leg.center_lat);
-        w.f64("CenterLongitude", leg.center_lon);
-    }
-    if (position_set(leg.fa_coor_lat, leg.fa_coor_lon)) {
-        w.f64("FA_Coor_Latitude", leg.fa_coor_lat);
-        w.f64("FA_Coor_Longitude", leg.fa_coor_lon);
-    }
+    centre_write(w, leg);
+    fa_point_write(w, leg);
     if (leg.first_star_point) w.text("The1stSTARpoint", "1");
     if (leg.last_sid_point) w.text("TheLastSIDpoint", "1");
     if (leg.type == LegType::kHold && leg.hold) hold_write(w, *leg.hold);
-    w.f64("RefPointLatitude", leg.segments[0][0].lat);
-    w.f64("RefPointLongitude", leg.segments[0][0].lon);
-    w.f64("RefPointHeading", leg.segments[0][0].course);
+    reference_write(w, leg);
     return w.doc;
 }
 
@@ -472,7 +505,7 @@ void leg_read(IniNode* doc, const char* section, int32_t route, const FlightPlan
     char t[kTextSize];
     r.text("RouteName", "", t);
     copy_cut(leg->route_name, t, kViaMost);
-    leg->type = type_read(r, leg->route_name);
+    leg->type = type_read(r, "type", leg->route_name);
     r.text("name", "", t);
     copy_cut(leg->name, t, kIdentMost);
     if (!leg->route_name[0] && leg->name[0]) {
@@ -484,13 +517,8 @@ void leg_read(IniNode* doc, const char* section, int32_t route, const FlightPlan
     if (shown >= 1 && shown <= kShownNameMost) copy_cut(leg->name1, t, kShownNameMost);
     else make_waypoint_name(leg->name, leg->name1, route, 0);
     leg_new_key(leg);
-    leg->waypoint_type = kind_in(r.i32("WaypointType", "0"), 0, static_cast<int32_t>(WaypointType::kApproachTransition),
-                                 WaypointType::kEnRoute);
-    leg->lat = r.f64("Latitude", "-200");
-    leg->lon = r.f64("Longitude", "-200");
-    leg->cross_this_point = r.flag("CrossThisPoint");
-    leg->leg_type = kind_in(r.i32("LegType", "0"), static_cast<int32_t>(LegClass::kUnset),
-                            static_cast<int32_t>(LegClass::kProcedureTurn), LegClass::kFix);
+    place_read(r, leg);
+    leg->leg_type = path_kind_read(r);
     leg->heading = r.f64("Heading", "-1");
     leg->turn_dir = leg->turn_direction = turn_read(r);
     leg->condition_point = r.flag("ConditionPoint");
@@ -551,20 +579,11 @@ void leg_read(IniNode* doc, const char* section, int32_t route, const FlightPlan
 IniNode* from_leg_write(IniNode* doc, const char* section, const FlightPlanLeg& leg) {
     Writer w{doc, section, "Pre_"};
     char t[kTextSize];
-    copy_cut(t, leg.route_name, sizeof leg.route_name - 1);
-    w.text("RouteName", t);
+    w.field("RouteName", leg.route_name);
     w.i32("Type", static_cast<int32_t>(leg.type));
-    copy_cut(t, leg.name, sizeof leg.name - 1);
-    w.text("Name", t);
+    w.field("Name", leg.name);
     w.i32("WaypointType", static_cast<int32_t>(leg.waypoint_type));
-    w.i32("CrossThisPoint", leg.cross_this_point);
-    w.i32("LegType", static_cast<int32_t>(leg.leg_type));
-    w.f64("Heading", leg.course);
-    w.text("TurnDirection", turn_text(leg.turn_dir));
-    w.i32("ConditionPoint", leg.condition_point);
-    w.i32("SpeedConstraint", leg.speed_constraint);
-    leg_speed_text(leg, true, t, sizeof t);
-    w.text("Speed", t);
+    path_and_speed_write(w, leg, leg.course, true);
     w.i32("AltitudeConstraint", leg.alt_kind != AltitudeConstraint::kNone ? 1 : 0);
     leg_altitude_text(leg, true, t, sizeof t);
     w.text("Altitude", t);
@@ -573,20 +592,12 @@ IniNode* from_leg_write(IniNode* doc, const char* section, const FlightPlanLeg& 
     if (dist_written(leg, &dist)) w.f64("Dist", dist);
     if (leg.slope != 0.0) w.f64("Slope", leg.slope);
     w.i32("FLTPhase", static_cast<int32_t>(leg.flt_phase));
-    if (position_set(leg.center_lat, leg.center_lon) && !(leg.center_lat == 0.0 && leg.center_lon == 0.0)) {
-        w.f64("CenterLatitude", leg.center_lat);
-        w.f64("CenterLongitude", leg.center_lon);
-    }
-    w.f64("RefPointLatitude", leg.segments[0][0].lat);
-    w.f64("RefPointLongitude", leg.segments[0][0].lon);
-    w.f64("RefPointHeading", leg.segments[0][0].course);
+    centre_write(w, leg);
+    reference_write(w, leg);
     w.i32("IsDepartureRunway", leg.is_departure_runway);
     w.f64("Latitude", leg.lat);
     w.f64("Longitude", leg.lon);
-    if (position_set(leg.fa_coor_lat, leg.fa_coor_lon)) {
-        w.f64("FA_Coor_Latitude", leg.fa_coor_lat);
-        w.f64("FA_Coor_Longitude", leg.fa_coor_lon);
-    }
+    fa_point_write(w, leg);
     return w.doc;
 }
 
@@ -597,24 +608,15 @@ void from_leg_read(IniNode* doc, const char* section, int32_t route, const char*
     char t[kTextSize];
     r.text("RouteName", "", t);
     copy_cut(leg->route_name, t, kViaMost);
-    r.text("Type", "", t);
-    const LegType fallback = via_direct(leg->route_name) ? LegType::kFix : LegType::kAirway;
-    leg->type = t[0] ? kind_in(ini_text_to_i32(t), static_cast<int32_t>(LegType::kDiscontinuity),
-                               static_cast<int32_t>(LegType::kRunway), fallback)
-                     : fallback;
+    leg->type = type_read(r, "Type", leg->route_name);
     r.text("Name", "", t);
     copy_cut(leg->name, t, kIdentMost);
     make_waypoint_name(leg->name, leg->name1, route, 0);
     leg_new_key(leg);
-    leg->waypoint_type = kind_in(r.i32("WaypointType", "0"), 0, static_cast<int32_t>(WaypointType::kApproachTransition),
-                                 WaypointType::kEnRoute);
-    leg->lat = r.f64("Latitude", "-200");
-    leg->lon = r.f64("Longitude", "-200");
-    leg->cross_this_point = r.flag("CrossThisPoint");
+    place_read(r, leg);
     leg->fa_coor_lat = r.f64("FA_Coor_Latitude", "-200");
     leg->fa_coor_lon = r.f64("FA_Coor_Longitude", "-200");
-    leg->leg_type = kind_in(r.i32("LegType", "0"), static_cast<int32_t>(LegClass::kUnset),
-                            static_cast<int32_t>(LegClass::kProcedureTurn), LegClass::kFix);
+    leg->leg_type = path_kind_read(r);
     leg->course = r.f64("Heading", "-1");
     leg->turn_dir = leg->turn_direction = turn_read(r);
     leg->condition_point = r.flag("ConditionPoint");
