@@ -11,6 +11,7 @@
 #include <string>
 
 #include "controls/state_sections/route_sections.h"
+#include "controls/systems_panels/air_systems_panel_records.h"
 #include "controls/state_sections/state_sections.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_legs.h"
@@ -21,6 +22,7 @@
 #include "sim/module_context.h"
 #include "sim/simconnect_link.h"
 #include "state/state_files.h"
+#include "systems/pressurisation.h"
 #include "support/controls_fixture.h"
 #include "support/linked_navdata.h"
 #include "support/navdb_test_util.h"
@@ -203,6 +205,8 @@ TEST_F(RouteSections, ARouteFileLoadsOneRouteWithItsCduValues) {
     ASSERT_NE(g_from_legs[1], nullptr);
     g_transition_altitude = 5000;
     g_transition_level = 6000;
+    g_flt_alt = 20000;
+    g_press_state = PressState::kCruise;
     const std::string route =
         "[RTE]\r\nORIGIN_AIRPORT=KSEA\r\nDEST_AIRPORT=KPDX\r\nRUNWAY=16L\r\nSID=CEDAR1\r\n"
         "[RTE.0]\r\nname=RW09\r\n[RTE.1]\r\nname=CEDAR\r\n[RTE.2]\r\nname=RW27L\r\n[RTE.3]\r\nname=RW37\r\n"
@@ -215,6 +219,8 @@ TEST_F(RouteSections, ARouteFileLoadsOneRouteWithItsCduValues) {
     EXPECT_STREQ(g_origin_idents[2], "KSEA");
     EXPECT_EQ(selected(10), "CEDAR1.16L");
     EXPECT_EQ(g_cruise_alt, 35000);
+    EXPECT_EQ(g_flt_alt, 35000);   // the pressurisation's flight altitude follows, and climbs again
+    EXPECT_EQ(g_press_state, PressState::kClimb);
     EXPECT_EQ(g_cost_index, -1);
     EXPECT_EQ(g_transition_altitude, 17000);   // the Supplemental file's
     EXPECT_EQ(g_transition_level, 6000);       // KPDX gives no valid level
