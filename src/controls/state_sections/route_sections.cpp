@@ -26,7 +26,7 @@ constexpr int32_t kMostCruiseAlt = 41000;
 constexpr int32_t kMostCostIndex = 500;
 constexpr int32_t kNoCostIndex = -1;
 constexpr const char* kRouteSections[2] = {"RTE1", "RTE2"};
-constexpr const char* kRouteFileSection = "RTE";
+constexpr const char* kRouteFileName = "RTE";
 
 constexpr const char* kSelectionKeys[kRouteProcedureKinds] = {
     "SID",             "SIDTrans",        "OriginSTAR",           "OriginSTARTrans", "OriginAPPR",
@@ -167,7 +167,7 @@ void panel_routes_read(IniNode* doc, int32_t) {
 }
 
 IniNode* route_file_write(IniNode* doc, int32_t mode) {
-    doc = route_write(doc, kRouteFileSection, route_of_file_mode(mode), false);
+    doc = route_write(doc, kRouteFileName, route_of_file_mode(mode), false);
     doc = int_set(doc, "CDU", "CRZ_ALT", static_cast<int32_t>(fmc_entry(FmcEntry::CruiseAlt)));
     return int_set(doc, "CDU", "COST_INDEX", static_cast<int32_t>(fmc_entry(FmcEntry::CostIndex)));
 }
@@ -175,7 +175,7 @@ IniNode* route_file_write(IniNode* doc, int32_t mode) {
 void route_file_read(IniNode* doc, int32_t mode) {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     const int32_t route = route_of_file_mode(mode), slot = slot_of(route);
-    route_read(doc, kRouteFileSection, route);
+    route_read(doc, kRouteFileName, route);
     cdu_read(doc);
     supp_apply_transition_altitude(g_origin_idents[slot]);
     supp_apply_transition_level(g_dest_idents[slot]);
@@ -185,4 +185,4 @@ void route_file_read(IniNode* doc, int32_t mode) {
 }  // namespace
 
 const StateSection kRoutesSection = {"RTE1", nullptr, 0, nullptr, panel_routes_write, panel_routes_read};
-const StateSection kRouteFileSections = {kRouteFileSection, nullptr, 0, nullptr, route_file_write, route_file_read};
+const StateSection kRouteFileSections = {kRouteFileName, nullptr, 0, nullptr, route_file_write, route_file_read};
