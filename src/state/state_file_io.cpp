@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/paths.h"
 #include "sim/module_context.h"
 #include "state/ini_doc.h"
 #include "state/state_keys.h"
@@ -130,8 +131,18 @@ bool save_state_file(const char* name, int32_t mode) {
                 state_format_value(key_value(key), key.form, value, sizeof value);
             doc = ini_doc_set(section.name, key.key, value, doc);
         }
+        if (section.write_document) doc = section.write_document(doc, mode);
     }
     if (!doc) return false;
+    if (mode == 1 || mode == 2) {
+        // A fresh navigation-data folder has no route folder yet; the first route written makes it.
+        char folder[kPathSize];
+        std::memcpy(folder, path, kPathSize);
+        if (char* last = std::strrchr(folder, '\\')) {
+            *last = 0;
+            plat::make_directories(folder);
+        }
+    }
     return ini_doc_close(path, doc, 1);
 }
 
@@ -145,6 +156,7 @@ int32_t load_state_file(const char* name, int32_t mode) {
         const StateSection& section = *sections->read[s];
         for (size_t i = 0; i < section.count; ++i)
             if (key_in_mode(section.keys[i], mode)) read_key(section.keys[i], section.name, doc);
+        if (section.read_document) section.read_document(doc, mode);
         if (section.after_read) section.after_read();
     }
     ini_doc_close(path, doc, 0);

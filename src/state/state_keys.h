@@ -53,6 +53,8 @@ struct StateKey {
     const char* (*get_text)(int32_t index) = nullptr;
 };
 
+struct IniNode;
+
 struct StateSection {
     const char* name;
     const StateKey* keys;
@@ -61,6 +63,10 @@ struct StateSection {
     // False while the section holds nothing worth a place in the file: the writer leaves it out, and the reader,
     // which reads every section, gives its keys their missing values. Null: always written.
     bool (*in_use)() = nullptr;
+    // A section whose keys are not one fixed table (a route with a section per leg) writes and reads the
+    // document itself, after its table's keys; the mode tells the file kind and the route.
+    IniNode* (*write_document)(IniNode* doc, int32_t mode) = nullptr;
+    void (*read_document)(IniNode* doc, int32_t mode) = nullptr;
 };
 
 // The sections of one file kind in the order written and in the order read (their effects follow that order).

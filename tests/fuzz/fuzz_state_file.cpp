@@ -13,6 +13,8 @@
 #include "controls/state_sections/state_sections.h"
 #include "controls/systems_panels/hydraulics_gear_panel_records.h"
 #include "fmc/core/fix_info_records.h"
+#include "fmc/route/route_legs.h"
+#include "navdb/procedures.h"
 #include "sim/sim_state.h"
 #include "systems/brakes.h"
 #include "fuzz_support.h"
@@ -137,6 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(load_state_file("again", 0) == 1);
     FUZZ_CHECK(save_state_file("again", 0));
     FUZZ_CHECK(fuzz::read_file(dir + "\\again.Save") == first);
+    // The routes a load built are heap chains that putting the module's records back would lose.
+    for (int32_t list = 0; list < kRouteLists; ++list) leg_list_free(list);
+    for (int32_t kind = 0; kind < kProcedureKinds; ++kind) procedure_list_free_kind(kind);
     fuzz::end_module_input();
     return 0;
 }

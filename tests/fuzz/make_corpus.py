@@ -64,6 +64,16 @@ def main():
         b"[Communications]\r\nVHF1_ActiveFreq=9999.99\r\nVHF2_StandbyFreq=-18.000\r\nVHF1_StandbyFreq=1e+0009\r\n"
         b"VHF3_ActiveFreq=\xc3\xa9\t12345\r\nHF1_FREQ_Active=12//45\r\nRTP_2_RadioSelect=-7\r\n"
         b"ACP_RVC_SPKR_Switch_3_Status=261\r\n")
+    put("state_file", "routes", b"[RTE1]\r\nORIGIN_AIRPORT=KSEA\r\nRUNWAY=16L\r\nPre_Name=RW16L\r\nPre_Latitude=47.4638\r\n"
+        b"Pre_Longitude=-122.308\r\nPre_Speed=250B\r\nPre_Altitude=5000\r\nPre_LegType=3\r\nPre_Dist=-4\r\n"
+        b"[RTE1.0]\r\nname=OLM\r\ntype=8\r\nDist=-5\r\nDist2=3\r\n[RTE1.1]\r\ntype=-2\r\n"
+        b"[RTE2.0]\r\nname=N47W122\r\n[RTE2.1]\r\nname=ABCDEFGHIJKLMNOPQRSTUVW\r\nname1=ABCDEFGH\r\n")
+    routes = os.path.join(state, "routes")
+    put("route_file", "KSEAKPDX", read(os.path.join(routes, "KSEAKPDX.Route")))
+    put("route_file", "odd_values", b"[RTE]\r\nORIGIN_AIRPORT=KSEAXX\r\n[RTE.0]\r\nname=RW36R\r\ntype=99\r\n"
+        b"LegType=-9\r\nCondition=7\r\nRadial=99999999999\r\nAltitudeConstraint=3\r\nAltitude=--5A-B9S\r\n"
+        b"Speed=1e300B\r\nWeather.0.Alt=0\r\nWeather.0.OAT=-99999\r\nFLTPhase=-4\r\nTurnDirection=LR\r\n"
+        b"[RTE.1]\r\n[RTE.2]\r\nname=X\r\n[CDU]\r\nCRZ_ALT=41001\r\nCOST_INDEX=-2\r\n")
 
     # Option files: the text read as the styles file and as a livery's file.
     options = os.path.join(ROOT, "tests", "fixtures", "options")

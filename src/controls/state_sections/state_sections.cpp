@@ -1,5 +1,7 @@
 #include "controls/state_sections/state_sections.h"
 
+#include "controls/state_sections/route_sections.h"
+
 namespace {
 
 // The order written, and the order read, which the reads' effects follow.
@@ -10,7 +12,7 @@ const StateSection* const kPanelWritten[] = {&kGeneralSection,        &kAirSyste
                                              &kFixPageSections[0], &kFixPageSections[1], &kFixPageSections[2],
                                              &kFixPageSections[3], &kFixPageSections[4], &kFixPageSections[5],
                                              &kFuelSection, &kHydraulicsSection,
-                                             &kLandingGearSection};
+                                             &kLandingGearSection, &kRoutesSection};
 const StateSection* const kPanelRead[] = {&kGeneralSection,    &kAirSystemsSection,     &kAutopilotSection,
                                           &kAntiIceSection,    &kCommunicationsSection, &kElectricalSection,
                                           &kEnginesApuSection, &kFireProtectionSection, &kFlightControlsSection,
@@ -18,13 +20,17 @@ const StateSection* const kPanelRead[] = {&kGeneralSection,    &kAirSystemsSecti
                                              &kFixPageSections[0], &kFixPageSections[1], &kFixPageSections[2],
                                              &kFixPageSections[3], &kFixPageSections[4], &kFixPageSections[5],
                                              &kFuelSection, &kHydraulicsSection,
-                                             &kLandingGearSection};
+                                             &kLandingGearSection, &kRoutesSection};
 const StateSections kPanel = {kPanelWritten, sizeof kPanelWritten / sizeof kPanelWritten[0], kPanelRead,
                               sizeof kPanelRead / sizeof kPanelRead[0]};
+
+const StateSection* const kRouteFile[] = {&kRouteFileSections};
+const StateSections kRoute = {kRouteFile, 1, kRouteFile, 1};
 
 }  // namespace
 
 void state_sections_startup() {
     state_sections_install(StateKind::Panel, &kPanel);
+    state_sections_install(StateKind::Route, &kRoute);
     startup_states_startup();
 }

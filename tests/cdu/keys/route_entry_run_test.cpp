@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/route_entry_run.h"
 #include "support/sim_run.h"
 
 namespace route_entry_run_test {
@@ -18,10 +19,7 @@ int32_t at(const std::string& bytes, size_t offset) {
 }
 
 TEST(SimRun, DemoEntersTheRouteAndTheSupplementalTransitionAltitudeWins) {
-    sim_run::RunInputs inputs = sim_run::demo_with_sdk_at(250);
-    inputs.documents.emplace_back("Prepar3D v5 Add-ons/JexaData/navdata/Supplemental/Supp/KSEA.supp",
-                                "[Transition_Altitude]\r\nAltitude=6000\r\n");
-    const sim_run::Shared& run = sim_run::shared_run(inputs);
+    const sim_run::Shared& run = sim_run::shared_run(route_entry_run::inputs());
     ASSERT_EQ(run.status, 0) << run.problem;
     std::string rte = run.file("out/CDU1_00234.txt");
     std::string pos = run.file("out/CDU1_00218.txt");
