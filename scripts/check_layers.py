@@ -95,6 +95,12 @@ ALLOWED = {
         "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
     ("animation/vc/vc_panel_nav.cpp", "controls/systems_panels/irs_panel.h"):
         "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_instr.cpp", "controls/display_controls.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_instr.cpp", "controls/mcp/efis_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_instr.cpp", "controls/standby_commands.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
 }
 
 # Headers of a higher layer that any lower unit may include, each with its reason.
