@@ -53,15 +53,7 @@ TEST_F(VcAir, ThePointerTakesItsCallsAtTheLeverRate) {
 }
 
 TEST_F(VcAir, CodesOnTheirBoundsAndOnTheirOwnState) {
-    struct Case {
-        const char* what;
-        const char* trigger;
-        void (*arrange)();
-        int code;
-        bool (*holds)();
-        int clicks;
-    };
-    const Case cases[] = {
+    const CodeCase cases[] = {
         {"source selector at its top", kAirTrigger, [] { Air_Temperature_Source_Selector_Status = 6; }, 8,
          [] { return Air_Temperature_Source_Selector_Status == 6; }, 0},
         {"source selector at its bottom", kAirTrigger, [] { Air_Temperature_Source_Selector_Status = 0; }, 9,
@@ -94,17 +86,7 @@ TEST_F(VcAir, CodesOnTheirBoundsAndOnTheirOwnState) {
         {"engine 2 anti-ice on", kAntiIceTrigger, [] { Eng_2_AntiIce_Switch_Status = 0; }, 24,
          [] { return Eng_2_AntiIce_Switch_Status == 1 && Eng_1_AntiIce_Switch_Status == 0; }, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.arrange();
-        step();
-        clear();
-        set_named(c.trigger, c.code);
-        step();
-        EXPECT_TRUE(c.holds());
-        EXPECT_EQ(static_cast<int>(played.size()), c.clicks);
-        EXPECT_EQ(sim.named_vars[c.trigger], 0.0);
-    }
+    run_code_cases(cases);
 }
 
 TEST_F(VcAir, ASecondTestPressRestartsItsSpringWithoutAClick) {

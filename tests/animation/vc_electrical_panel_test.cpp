@@ -91,33 +91,17 @@ TEST_F(VcElec, TheDriveDisconnectsOnlyWithItsBreakerPowerAndTheLeverAtIdle) {
 }
 
 TEST_F(VcElec, CodesOnTheirBoundsAndOnTheirOwnState) {
-    struct Case {
-        const char* what;
-        void (*arrange)();
-        int code;
-        bool (*holds)();
-        int clicks;
+    const CodeCase cases[] = {
+        {"DC selector up at its top", kElecTrigger, [] { DC_Meters_Selector_Status = 7; }, 3, [] { return DC_Meters_Selector_Status == 7; }, 0},
+        {"AC selector up at its top", kElecTrigger, [] { AC_Meters_Selector_Status = 6; }, 5, [] { return AC_Meters_Selector_Status == 6; }, 0},
+        {"DC selector down at 0", kElecTrigger, [] { DC_Meters_Selector_Status = 0; }, 4, [] { return DC_Meters_Selector_Status == 0; }, 0},
+        {"AC selector down", kElecTrigger, [] { AC_Meters_Selector_Status = 3; }, 6, [] { return AC_Meters_Selector_Status == 2; }, 1},
+        {"seat power off when off", kElecTrigger, [] { IFE_PASS_SEAT_Switch_Status = 0; }, 29, [] { return IFE_PASS_SEAT_Switch_Status == 0; }, 0},
+        {"seat power on", kElecTrigger, [] { IFE_PASS_SEAT_Switch_Status = 0; }, 30, [] { return IFE_PASS_SEAT_Switch_Status == 1; }, 1},
+        {"CAB/UTIL off", kElecTrigger, [] { CAB_UTIL_Switch_Status = 1; }, 9, [] { return CAB_UTIL_Switch_Status == 0; }, 1},
+        {"maintenance release with no press", kElecTrigger, [] { g_elec_maint_timer = -1; }, 2, [] { return g_elec_maint_timer == -1; }, 0},
     };
-    const Case cases[] = {
-        {"DC selector up at its top", [] { DC_Meters_Selector_Status = 7; }, 3, [] { return DC_Meters_Selector_Status == 7; }, 0},
-        {"AC selector up at its top", [] { AC_Meters_Selector_Status = 6; }, 5, [] { return AC_Meters_Selector_Status == 6; }, 0},
-        {"DC selector down at 0", [] { DC_Meters_Selector_Status = 0; }, 4, [] { return DC_Meters_Selector_Status == 0; }, 0},
-        {"AC selector down", [] { AC_Meters_Selector_Status = 3; }, 6, [] { return AC_Meters_Selector_Status == 2; }, 1},
-        {"seat power off when off", [] { IFE_PASS_SEAT_Switch_Status = 0; }, 29, [] { return IFE_PASS_SEAT_Switch_Status == 0; }, 0},
-        {"seat power on", [] { IFE_PASS_SEAT_Switch_Status = 0; }, 30, [] { return IFE_PASS_SEAT_Switch_Status == 1; }, 1},
-        {"CAB/UTIL off", [] { CAB_UTIL_Switch_Status = 1; }, 9, [] { return CAB_UTIL_Switch_Status == 0; }, 1},
-        {"maintenance release with no press", [] { g_elec_maint_timer = -1; }, 2, [] { return g_elec_maint_timer == -1; }, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.arrange();
-        step();
-        clear();
-        set_named(kElecTrigger, c.code);
-        step();
-        EXPECT_TRUE(c.holds());
-        EXPECT_EQ(static_cast<int>(played.size()), c.clicks);
-    }
+    run_code_cases(cases);
 }
 
 }  // namespace

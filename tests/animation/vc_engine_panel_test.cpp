@@ -80,37 +80,21 @@ TEST_F(VcEngine, TheEecCoverStandsOpenOutsideItsClosedStates) {
 }
 
 TEST_F(VcEngine, CodesOnTheirBoundsAndOnTheirOwnState) {
-    struct Case {
-        const char* what;
-        void (*arrange)();
-        int code;
-        bool (*holds)();
-        int clicks;
-    };
-    const Case cases[] = {
-        {"ignition up at its top", [] { Ignition_Select_Switch_Status = 2; }, 2,
+    const CodeCase cases[] = {
+        {"ignition up at its top", kEngTrigger, [] { Ignition_Select_Switch_Status = 2; }, 2,
          [] { return Ignition_Select_Switch_Status == 2; }, 0},
-        {"ignition down at its bottom", [] { Ignition_Select_Switch_Status = 0; }, 1,
+        {"ignition down at its bottom", kEngTrigger, [] { Ignition_Select_Switch_Status = 0; }, 1,
          [] { return Ignition_Select_Switch_Status == 0; }, 0},
-        {"ignition down", [] { Ignition_Select_Switch_Status = 2; }, 1,
+        {"ignition down", kEngTrigger, [] { Ignition_Select_Switch_Status = 2; }, 1,
          [] { return Ignition_Select_Switch_Status == 1; }, 1},
-        {"lever 1 to CUTOFF at CUTOFF", [] { Engine_1_Start_Lever_Status = 1; }, 11,
+        {"lever 1 to CUTOFF at CUTOFF", kEngTrigger, [] { Engine_1_Start_Lever_Status = 1; }, 11,
          [] { return Engine_1_Start_Lever_Status == 1; }, 0},
-        {"lever 2 to IDLE", [] { Engine_2_Start_Lever_Status = 0; }, 14,
+        {"lever 2 to IDLE", kEngTrigger, [] { Engine_2_Start_Lever_Status = 0; }, 14,
          [] { return Engine_2_Start_Lever_Status >= 3 && Engine_1_Start_Lever_Status < 3; }, 1},
-        {"lever 2 to CUTOFF", [] { Engine_2_Start_Lever_Status = 3; }, 13,
+        {"lever 2 to CUTOFF", kEngTrigger, [] { Engine_2_Start_Lever_Status = 3; }, 13,
          [] { return Engine_2_Start_Lever_Status < 3; }, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.arrange();
-        step();
-        clear();
-        set_named(kEngTrigger, c.code);
-        step();
-        EXPECT_TRUE(c.holds());
-        EXPECT_EQ(static_cast<int>(played.size()), c.clicks);
-    }
+    run_code_cases(cases);
 }
 
 TEST_F(VcEngine, TheStartLeverShowsCutoffAtSixteen) {

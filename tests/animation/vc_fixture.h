@@ -59,6 +59,30 @@ protected:
         for (int32_t slot : played) n += slot == sound_slot(word);
         return n;
     }
+    // A code sent to a trigger after the switch is arranged: what must hold afterwards and how many clicks it
+    // plays; the trigger is taken in every case.
+    struct CodeCase {
+        const char* what;
+        const char* trigger;
+        void (*arrange)();
+        int code;
+        bool (*holds)();
+        int clicks;
+    };
+    template <size_t N>
+    void run_code_cases(const CodeCase (&cases)[N]) {
+        for (const CodeCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.arrange();
+            step();
+            clear();
+            set_named(c.trigger, c.code);
+            step();
+            EXPECT_TRUE(c.holds());
+            EXPECT_EQ(static_cast<int>(played.size()), c.clicks);
+            EXPECT_EQ(sim.named_vars[c.trigger], 0.0);
+        }
+    }
     // A run of evenly spaced values from first to last, both included.
     static std::vector<double> run_of(double first, double last, double by) {
         std::vector<double> out;

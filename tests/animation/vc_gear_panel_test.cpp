@@ -108,15 +108,7 @@ TEST_F(VcGear, NeedlesFollowTheirScalesAndKeepTheirPlaceOnANonNumber) {
 }
 
 TEST_F(VcGear, PositionCodesActOnlyWhereTheSwitchIsNot) {
-    struct Case {
-        const char* what;
-        const char* trigger;
-        void (*arrange)();
-        int code;
-        bool (*holds)();
-        int clicks;
-    };
-    const Case cases[] = {
+    const CodeCase cases[] = {
         {"centre left pump off", kFuelTrigger, [] { Fuel_CENTER_L_Switch_Status = 1; }, 3,
          [] { return Fuel_CENTER_L_Switch_Status == 0; }, 1},
         {"centre left pump off when off", kFuelTrigger, [] { Fuel_CENTER_L_Switch_Status = 0; }, 3,
@@ -138,16 +130,7 @@ TEST_F(VcGear, PositionCodesActOnlyWhereTheSwitchIsNot) {
         {"autobrake below RTO", kGearTrigger, [] { g_autobrake_selector = 0; }, 9,
          [] { return g_autobrake_selector == 0; }, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.arrange();
-        step();
-        clear();
-        set_named(c.trigger, c.code);
-        step();
-        EXPECT_TRUE(c.holds());
-        EXPECT_EQ(static_cast<int>(played.size()), c.clicks);
-    }
+    run_code_cases(cases);
 }
 
 TEST_F(VcGear, TheCrossfeedCodeTogglesEveryTime) {

@@ -229,7 +229,8 @@ TEST(VcRun, NamesTheModelsDoNotDeclareAreNotWritten) {
 }
 
 // The system panels' scenario: the gear panel's parking brake released and set again, the fuel panel's centre
-// left pump switched off, in the virtual cockpit view with every name declared.
+// left pump switched off and the trim events sent from the flight control panel, in the virtual cockpit view with
+// every name declared.
 constexpr int kPanelFrames = 70;
 sim_run::RunInputs panels_vc(int frames = kPanelFrames) {
     return {sim_run::scenario_file("vc_panels.txt"), frames, "--models all --companion --dump-sdk '@RUN@/sdk.bin'",
@@ -257,6 +258,12 @@ TEST(VcRun, TheGearPanelReleasesAndSetsTheParkingBrakeAndTheFuelPanelStopsAPump)
         EXPECT_EQ(taken, 1) << trigger << " " << frame;
     }
     EXPECT_EQ(changes(of(all, "VC_Fuel_CENTER_L_SW_VAL"), 55), (std::vector<double>{7.5, 5, 2.5, 0}));
+    // The flight control panel's trim codes send the simulator's trim events without a test.
+    const std::vector<std::string> up = lines_with(run.log(), "key 65615 "), down = lines_with(run.log(), "key 65607 ");
+    ASSERT_EQ(up.size(), 1u) << run.log().size();
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(up[0], "frame 60: key 65615 1");
+    EXPECT_EQ(down[0], "frame 62: key 65607 1");
     const std::string sdk = run.file("sdk.bin");
     ASSERT_GT(sdk.size(), 3178u);
     EXPECT_EQ(static_cast<uint8_t>(sdk[3178]), 1) << "parking brake set";

@@ -57,6 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::begin_module_input(false);
     fake::Sim* sim = fuzz::fake_sim();
     constexpr const char* kExteriorTrigger = "Animation_trigger_VAL";
+    // The models declare every name, so that each output's write is seen.
+    sim->api.check_named_variable = sim->api.register_named_variable;
     for (const VcPanel& p : kVcPanels) sim->api.register_named_variable(p.trigger_name);
     sim->api.register_named_variable(kExteriorTrigger);
     fuzz::Reader in{data, size};
