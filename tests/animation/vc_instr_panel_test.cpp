@@ -187,6 +187,17 @@ TEST_F(VcInstr, TheHeadUpDisplaysCombinerKnobAndBrightness) {
     EXPECT_EQ(knob[12], 97.5);
     EXPECT_EQ(knob[13], 100.0);
 
+    // The knob stops at its top; a step down clicks.
+    clear();
+    set_named(kInstrTrigger, 156);
+    step();
+    EXPECT_EQ(g_hud_brt_knob, 20);
+    EXPECT_TRUE(played.empty());
+    set_named(kInstrTrigger, 155);
+    step();
+    EXPECT_EQ(g_hud_brt_knob, 19);
+    EXPECT_EQ(plays("HGSBrightnessDial"), 1);
+
     // MAN when already manual, AUTO when already automatic: nothing.
     clear();
     g_hud_brt_auto = 0;

@@ -56,6 +56,14 @@ void knob_step(uint8_t& position, int dir, uint8_t top, const char* click) {
     if (step_within(position, dir, top)) sound_play(click, 1);
 }
 
+// The head-up display's knob is the guidance computer's to keep.
+void hud_knob_step(int dir) {
+    const int32_t to = g_hud_brt_knob + dir;
+    if (to < 0 || to > kKnobTop) return;
+    sound_play("HGSBrightnessDial", 1);
+    hud_brightness_knob_set(to);
+}
+
 using SidePress = void (*)(uint8_t, int32_t, int32_t);
 using SideStep = void (*)(uint8_t, int32_t);
 struct EfisCode {
@@ -139,7 +147,7 @@ void act(int32_t code) {
     case 151: case 152: ctl_selector_r_sel_press(1, code - 151); break;
     case 153: ctl_hud_combiner_move(); break;
     case 154: if (g_hud_brt_auto != 0) ctl_hud_brt_auto_toggle(); break;
-    case 155: case 156: knob_step(g_hud_brt_knob, dir, kKnobTop, "HGSBrightnessDial"); break;
+    case 155: case 156: hud_knob_step(dir); break;
     case 157: if (g_hud_brt_auto == 0) ctl_hud_brt_auto_toggle(); break;
     default: break;
     }
