@@ -4,6 +4,8 @@
 // gear and warning) alone: at rest (target 5 us, no write), with the gear lever moving (6 us) and forced (40
 // us, about 150 writes). The exterior step parked at the gate (target 30 us), forced (1 ms) and in flight (60
 // us), and the ground vehicles (2 us). The writes per update are reported as the counter "writes".
+// The Instruments and Navigation panels together: at rest (target 8 us, only the head-up brightness written)
+// and forced (80 us, about 330 writes); the whole step at rest with them (15 us); the sun's position (1 us).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "animation/animation_step.h"
+#include "animation/sun_position.h"
 #include "animation/vc/vc_panels.h"
 #include "controls/panel_switches.h"
 #include "controls/systems_panels/anti_ice_panel_records.h"
@@ -197,5 +200,39 @@ void BM_ExteriorInFlightSurfacesMoving(benchmark::State& state) {
     report_writes(state, before);
 }
 BENCHMARK(BM_ExteriorInFlightSurfacesMoving)->Unit(benchmark::kMicrosecond);
+
+void instr_nav_panels(AnimationPass pass) {
+    vc_panel_instr_update(pass);
+    vc_panel_nav_update(pass);
+}
+
+void BM_InstrNavPanelsAtRest(benchmark::State& state) {
+    settle();
+    const int64_t before = g_gauge.writes;
+    for (auto _ : state) instr_nav_panels(AnimationPass::kStep);
+    report_writes(state, before);
+}
+BENCHMARK(BM_InstrNavPanelsAtRest)->Unit(benchmark::kMicrosecond);
+
+void BM_InstrNavPanelsForced(benchmark::State& state) {
+    settle();
+    const int64_t before = g_gauge.writes;
+    for (auto _ : state) instr_nav_panels(AnimationPass::kRefresh);
+    report_writes(state, before);
+}
+BENCHMARK(BM_InstrNavPanelsForced)->Unit(benchmark::kMicrosecond);
+
+// A day's run of minutes at a mid-latitude, the position and zone changing with it.
+void BM_SunPosition(benchmark::State& state) {
+    int n = 0;
+    double sum = 0.0;
+    for (auto _ : state) {
+        const int minute = n++ % 1440;
+        const SunPosition s = sun_position(2024, 6, 21, minute / 60, minute % 60, 0, -122.31 + minute * 1e-4, 47.45, -7.0);
+        sum += s.elevation;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_SunPosition)->Unit(benchmark::kNanosecond);
 
 }  // namespace

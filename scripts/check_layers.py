@@ -79,6 +79,28 @@ ALLOWED = {
         "the fuel-service panel's click spots run the fuel panel's handlers, at the exterior step's place",
     ("animation/exterior/exterior_step.cpp", "controls/systems_panels/lights_panel.h"):
         "the wheel-well light and PILOT CALL click spots run the lights panel's handlers, at the exterior step's place",
+    ("animation/vc/vc_panel_cdu.cpp", "controls/bus/command_bus.h"):
+        "the 3-D cockpit's EXEC keys go through the command bus, which defers the execute to the FMC step",
+    ("animation/vc/vc_panel_nav.cpp", "controls/fmc_source_switch.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_nav.cpp", "controls/mcp/efis_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_nav.cpp", "controls/radios/adf_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_nav.cpp", "controls/radios/nav_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_nav.cpp", "controls/radios/transponder_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_nav.cpp", "controls/radios/wxr_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_nav.cpp", "controls/systems_panels/irs_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_instr.cpp", "controls/display_controls.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_instr.cpp", "controls/mcp/efis_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
+    ("animation/vc/vc_panel_instr.cpp", "controls/standby_commands.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
 }
 
 # Headers of a higher layer that any lower unit may include, each with its reason.

@@ -200,27 +200,4 @@ TEST_F(ExteriorCabinTest, AStrapIsForcedDownWhileItsDoorIsNotOpen) {
     EXPECT_EQ(g_door_straps[0], 0.0);
 }
 
-TEST(SunPosition, NoonMidnightAndTheSolstice) {
-    struct Case {
-        int32_t year, month, day, hour;
-        double lon, lat, offset;
-        double elevation, azimuth;   // within a degree
-    };
-    const Case cases[] = {
-        {2024, 6, 21, 12, 0.0, 51.5, 0.0, 61.9, 179.2},    // London, summer noon: high in the south
-        {2024, 12, 21, 12, 0.0, 51.5, 0.0, 15.0, 180.5},   // winter noon: low in the south
-        {2024, 6, 21, 0, 0.0, 51.5, 0.0, -15.0, -1.0},     // midnight: below the north
-        {2024, 3, 20, 18, -90.0, 0.0, 0.0, 88.1, -1.0},    // the equinox's noon at 90 W: near overhead
-        {2024, 6, 21, 13, -90.0, 60.0, -5.0, 53.4, 180.0}, // by a local clock 5 h behind UTC
-        {2024, 6, 21, 6, 0.0, 51.5, 0.0, 17.9, 74.6},      // a summer morning: low in the east
-    };
-    for (const Case& c : cases) {
-        const SunPosition s = sun_position(c.year, c.month, c.day, c.hour, 0, 0, c.lon, c.lat, c.offset);
-        EXPECT_NEAR(s.elevation, c.elevation, 1.0) << c.month << " " << c.hour;
-        if (c.azimuth >= 0) {
-            EXPECT_NEAR(s.azimuth, c.azimuth, 3.0) << c.month << " " << c.hour;
-        }
-    }
-}
-
 }  // namespace

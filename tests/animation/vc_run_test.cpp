@@ -307,3 +307,52 @@ TEST(VcRun, TwoPanelRunsLogTheSame) {
 }
 
 }  // namespace
+
+// The route entry of the route edits scenario up to its EXEC, which one run presses on the CDU gauge and the
+// other on the 3-D cockpit's CDU; the second also clicks the captain's FPV button while the panel is powered.
+constexpr int kRouteExecFrame = 108, kRouteFrames = 112, kFpvPressFrame = 90, kFpvReleaseFrame = 94;
+sim_run::RunInputs route_executed(bool from_vc) {
+    std::istringstream in(sim_run::scenario_file("route_edits.txt"));
+    std::string text;
+    for (std::string line; std::getline(in, line);) {
+        int frame = 0;
+        if (std::sscanf(line.c_str(), "at %d", &frame) == 1 && frame >= kRouteExecFrame) continue;
+        text += line + "\n";
+    }
+    char tail[400];
+    if (from_vc)
+        std::snprintf(tail, sizeof tail,
+                      "at %d named \"VC_Navigation_trigger_VAL\" 95\n"
+                      "at %d named \"VC_Instruments_trigger_VAL\" 19\n"
+                      "at %d named \"VC_Instruments_trigger_VAL\" 20\n",
+                      kRouteExecFrame, kFpvPressFrame, kFpvReleaseFrame);
+    else
+        std::snprintf(tail, sizeof tail, "at %d cdu-key 1 EXEC\n", kRouteExecFrame);
+    text += tail;
+    text += "at 107 cdu-text 1\nat 111 cdu-text 1\n";
+    return {text, kRouteFrames, "--companion --models all", sim_run::kCduOnly};
+}
+
+TEST(VcRun, TheCdusExecKeyInTheVirtualCockpitExecutesTheRouteAsTheGaugesDoes) {
+    const sim_run::Shared& gauge = sim_run::shared_run(route_executed(false));
+    const sim_run::Shared& vc = sim_run::shared_run(route_executed(true));
+    ASSERT_EQ(gauge.status, 0) << gauge.problem;
+    ASSERT_EQ(vc.status, 0) << vc.problem;
+    const std::string before = vc.file("out/CDU1_00107.txt"), after = vc.file("out/CDU1_00111.txt");
+    ASSERT_EQ(after.size(), sim_run::kCduTextBytes);
+    EXPECT_NE(sim_run::cdu_row(before, 0), sim_run::cdu_row(after, 0));
+    EXPECT_NE(sim_run::cdu_row(after, 0).find("ACT RTE 1"), std::string::npos) << sim_run::cdu_row(after, 0);
+    EXPECT_EQ(after, gauge.file("out/CDU1_00111.txt"));
+    int taken = 0;
+    for (const NamedWrite& w : of(named_writes(vc.log()), "VC_Navigation_trigger_VAL"))
+        taken += w.frame == kRouteExecFrame && w.value == 0.0;
+    EXPECT_EQ(taken, 1);
+}
+
+TEST(VcRun, TheCaptainsFpvButtonGoesInAndComesOutOnceItsOwnerLetsGo) {
+    const sim_run::Shared& run = sim_run::shared_run(route_executed(true));
+    ASSERT_EQ(run.status, 0) << run.problem;
+    EXPECT_EQ(changes(of(named_writes(run.log()), "VC_CAPT_EFIS_FPV_SW_VAL"), kFpvPressFrame),
+              (std::vector<double>{2.5, 5, 7.5, 10, 7.5, 5, 2.5, 0}));
+    EXPECT_EQ(sim_run::log_frame_of(run.log(), "named VC_CAPT_EFIS_FPV_SW_VAL = 2.5"), kFpvPressFrame);
+}

@@ -2,7 +2,8 @@
 // (panel byte, value as eight bytes, pass byte) triples, each value written into that panel's trigger before one
 // call of the VC step (or, with the pass byte's bit 2, into the exterior's trigger before one call of the exterior
 // step and the ground vehicles; bit 4 sets the parking brake first; with bit 8 the value goes instead into the
-// simulator value the panel byte picks among those the system panels' needles, pedals, yokes and levers read).
+// simulator value the panel byte picks among those the system panels' needles, pedals, yokes and levers read;
+// with bit 16, two more doubles follow and the three go as longitude, latitude and zone into the sun's position).
 // After each call every trigger holds 0 or a value strictly between -1 and 1, the panels' and the exterior's
 // items, switches, knobs and selections stay within their positions, and every variable written is finite.
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "animation/animation.h"
 #include "animation/animation_step.h"
 #include "animation/exterior/exterior_records.h"
+#include "animation/sun_position.h"
 #include "animation/vc/vc_misc_state.h"
 #include "animation/vc/vc_panels.h"
 #include "autoflight/mcp_records.h"
@@ -33,6 +35,15 @@
 #include "systems/fuel.h"
 #include "systems/gear.h"
 #include "systems/speedbrake.h"
+#include "cdu/keys/cdu_key_queue.h"
+#include "controls/display_controls_records.h"
+#include "controls/radios/wxr_panel_records.h"
+#include "controls/systems_panels/irs_panel_records.h"
+#include "controls/systems_panels/lights_panel_records.h"
+#include "hud/hgs_flags.h"
+#include "hud/hud_state.h"
+#include "hud/isfd_state.h"
+#include "systems/panel_lighting.h"
 
 namespace {
 
@@ -47,6 +58,9 @@ double* sim_value(uint8_t pick) {
         &g_rudder_trim_needle,                 &g_brake_pressure_gauge,
         &g_manual_gear_door_pos,               &g_manual_gear_handle_pos[0],
         &g_thrust_lever_fwd[0],                &g_reverse_lever[1],
+        &g_hud_brightness,                     &g_capt_panel_light,
+        &g_background_light,                   &g_afds_flood_light,
+        &token_record(kTokPlaneHeading)->value.n,
     };
     return values[pick % std::size(values)];
 }
@@ -68,6 +82,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (calls++ < 400 && in.take(&panel, 1) && in.take(&value, 8) && in.take(&pass, 1)) {
         const AnimationPass kind = pass & 1 ? AnimationPass::kRefresh : AnimationPass::kStep;
         sim->named_writes.clear();
+        if (pass & 16) {
+            double lat = 0.0, zone = 0.0;
+            if (!in.take(&lat, 8) || !in.take(&zone, 8)) break;
+            const SunPosition sun = sun_position(2000 + panel, 1 + panel % 12, 1 + panel % 31, panel % 24, panel % 60,
+                                                 panel % 60, value, lat, zone);
+            if (std::isfinite(value) && std::isfinite(lat) && std::isfinite(zone))
+                FUZZ_CHECK(std::isfinite(sun.elevation) && std::isfinite(sun.azimuth));
+            continue;
+        }
         if (pass & 8) {
             *sim_value(panel) = value;
             vc_update(kind);
@@ -114,6 +137,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (int r = 0; r < kReceiverCount; ++r) FUZZ_CHECK(g_acp_receiver_volume[r][n] <= 6);
         }
         for (int n = 0; n < kRtpCount; ++n) FUZZ_CHECK(RTP_RadioSelect[n] >= 0 && RTP_RadioSelect[n] <= 4);
+        for (int c = 0; c < 2; ++c) FUZZ_CHECK(g_cdu_key_count[c] >= 0 && g_cdu_key_count[c] <= kCduKeyQueueSize);
+        FUZZ_CHECK(IRS_Mode_Switch_Status[0] <= 3 && IRS_Mode_Switch_Status[1] <= 3 && g_irs_dspl_brightness <= 20);
+        FUZZ_CHECK(g_wxr_gain[0] <= 6 && g_wxr_gain[1] <= 6 && g_wxr_alt_anim[0] < 36 && g_wxr_alt_anim[1] < 36);
+        FUZZ_CHECK(CAPT_Main_Panel_Light_Switch_Status <= 20 && FO_Main_Panel_Light_Switch_Status <= 20);
+        FUZZ_CHECK(Main_Background_Panel_Light_Switch_Status <= 20 && AFDS_Flood_Panel_Light_Switch_Status <= 20);
+        FUZZ_CHECK(CAPT_Display_Selector_Switch_Status <= 2 && FO_Display_Selector_Switch_Status <= 2);
+        FUZZ_CHECK(g_hud_brt_knob <= 20 && g_isfd.app_mode >= 0 && g_isfd.app_mode <= 2);
     }
     fuzz::end_module_input();
     return 0;

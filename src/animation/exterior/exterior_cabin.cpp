@@ -6,6 +6,7 @@
 #include "animation/exterior/exterior_motion.h"
 #include "animation/exterior/exterior_records.h"
 #include "animation/exterior/exterior_write.h"
+#include "animation/sun_position.h"
 #include "base/load_values.h"
 #include "base/units.h"
 #include "controls/electrical/electrical_panel.h"

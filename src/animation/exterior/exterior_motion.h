@@ -25,15 +25,6 @@ void exterior_signs_update(AnimationPass pass);
 // A click on shade 1..15 of a side (0 left, 1 right); refused while the shades are held open.
 void exterior_shade_click(int32_t side, int32_t shade);
 
-// The sun's elevation and azimuth (degrees, azimuth from true north clockwise) for a local date and time, a
-// position (degrees, east and north positive) and the local time's offset from UTC in hours.
-struct SunPosition {
-    double elevation;
-    double azimuth;
-};
-SunPosition sun_position(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
-                         double longitude, double latitude, double utc_offset_hours);
-
 // Oscillator of the wing flex: taxi bumps on the ground, turbulence in the air.
 struct WingFlex {
     double intensity = 0.0;   // turbulence, 0..1

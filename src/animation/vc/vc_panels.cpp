@@ -37,8 +37,6 @@ void take_only(AnimationPass) {
 
 }  // namespace
 
-void vc_panel_instr_update(AnimationPass pass) { take_only<9>(pass); }
-void vc_panel_nav_update(AnimationPass pass) { take_only<10>(pass); }
 void efb_vc_switches(AnimationPass pass) { take_only<15>(pass); }
 
 LOAD_VALUES(g_vc_home_triggers)
