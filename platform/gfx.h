@@ -4,6 +4,7 @@
 // arrays in pen widths, transforms prepended to the world transform. A call with non-finite or degenerate
 // geometry fails (false) and leaves the context usable.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -142,6 +143,27 @@ bool draw_string(Graphics g, const char* text, Font font, float x, float y, int3
 // The same with a UTF-16 text, as the wide-character drawing call takes it (recorded as UTF-8).
 bool draw_string_utf16(Graphics g, const char16_t* text, Font font, float x, float y, int32_t align, Brush brush);
 SizeF measure_string(Graphics g, const char* text, Font font);
+
+// ---- Pictures -----------------------------------------------------------------------------------------
+// A decoded PNG or JPEG picture, as the drawing library's image loads one from a stream or a file. Null when
+// the bytes are neither, are damaged, or give a picture larger than kImageMaxSide a side or kImageMaxPixels in
+// all (outside files reach the decoder).
+
+using Image = struct ImageRec*;
+constexpr int32_t kImageMaxSide = 16384;
+constexpr int64_t kImageMaxPixels = 40'000'000;
+Image image_from_memory(const uint8_t* data, size_t size);
+Image image_from_file(const char* windows_path);
+int32_t image_width(Image image);    // 0 for a null image
+int32_t image_height(Image image);
+// The whole picture scaled into the box, under the clip and the world transform.
+bool draw_image(Graphics g, Image image, float x, float y, float w, float h);
+// The part sx, sy, sw, sh of the picture (pixels; what lies outside the picture stays undrawn) into the box,
+// its opacity scaled by `alpha` (0..1), as an image-attributes colour matrix scales it.
+bool draw_image_part(Graphics g, Image image, float x, float y, float w, float h, float sx, float sy, float sw,
+                     float sh, float alpha);
+void image_delete(Image image);
+int32_t live_image_count();   // images not yet deleted, for leak checks
 
 // ---- Recording ---------------------------------------------------------------------------------------
 // A context can log every drawing call made on it (and every copy into it): what was asked, where it lands
