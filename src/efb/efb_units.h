@@ -399,6 +399,8 @@ void efb_ground_snapshot(EfbUnit* unit);
 uint32_t efb_colour_argb(const EfbUnit& unit, int32_t slot);
 
 void efb_handle_click(int32_t unit, int32_t flags, int32_t flags2);
+// Each unit's per-frame step on the simulator's thread: housekeeping and the delayed button actions.
+void efb_main_update(int32_t unit);
 
 // Bezel keys: (unit, mouse flags); soft keys (unit, flags, flags).
 void efb_key_pwr(int32_t unit, int32_t flags);
