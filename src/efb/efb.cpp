@@ -28,9 +28,6 @@ namespace {
 constexpr const char* kEfbMessageName = "Jexa737NG_EFB_MSG_SDK";
 constexpr const char* kEfbFontFamily = "Jexa_font_EFB";
 constexpr const char* kImageType = "IMAGE";
-constexpr uint32_t kStopWaitMs = 50;
-constexpr int kStopWaitsForFrame = 3;
-constexpr int kStopWaitsForSurface = 2;
 
 // The render thread's handle, kept so that whoever stops the thread joins it before anything it draws with goes.
 plat::Thread g_efb_render_thread = nullptr;
@@ -126,13 +123,10 @@ void render_thread_start() {
     g_efb_render_thread = plat::thread_start(efb_render_thread, nullptr);
 }
 
-// Bounded waits as the hand-over allows, then the join: the thread may be inside a frame of its own, and the
-// surfaces, font and pictures it draws with may go only once it has ended. Called with the state lock held.
+// The thread may be inside a frame of its own: the surfaces, font and pictures it draws with go only once it
+// has ended, so it is joined rather than given a few bounded waits. Called with the state lock held.
 void render_thread_stop() {
-    if (g_efb_render_run) {
-        g_efb_render_run = 0;
-        for (int i = 0; i < kStopWaitsForFrame && g_efb_units[0].frame_ready == 1; ++i) plat::sleep_ms(kStopWaitMs);
-    }
+    g_efb_render_run = 0;
     if (g_efb_render_thread) {
         join_releasing_state_lock(g_efb_render_thread);
         g_efb_render_thread = nullptr;
@@ -216,8 +210,6 @@ void efb_stop() {
         g_efb_hook = nullptr;
     }
     render_thread_stop();
-    for (EfbUnit& u : g_efb_units)
-        for (int i = 0; i < kStopWaitsForSurface && u.surface_busy; ++i) plat::sleep_ms(kStopWaitMs);
     for (EfbUnit& u : g_efb_units) efb_unit_delete_surfaces(&u);
     const std::string path = efb_ini_path();
     IniNode* doc = ini_doc_load(path.c_str());

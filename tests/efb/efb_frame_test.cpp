@@ -111,6 +111,33 @@ TEST_F(EfbRender, OffStandbyAndBusyScreens) {
     EXPECT_EQ(back_pixel(), kWhite);
 }
 
+// Whoever stops the thread (the graphics' stop, the shutdown) has joined it when it returns: no frame after.
+TEST_F(EfbRender, StoppingJoinsTheThreadBeforeItsSurfacesGo) {
+    g_efb_cockpit_mode = ViewMode::kVirtualCockpit;
+    for (void (*stop)() : {efb_free_resources, efb_stop}) {
+        efb_load_resources();
+        ASSERT_TRUE(g_efb_render_run);
+        const int64_t before = drawn();
+        lock.unlock();
+        for (int i = 0; i < 200 && drawn() == before; ++i) {
+            plat::sleep_ms(5);
+            std::lock_guard<std::recursive_mutex> turn(g_state_mutex);
+            u.frame_ready = 0;
+            g_tok_tick18.value.n += 1;
+        }
+        lock.lock();
+        ASSERT_GT(drawn(), before);
+        stop();
+        EXPECT_FALSE(g_efb_render_run);
+        const int64_t stopped = drawn();
+        lock.unlock();
+        plat::sleep_ms(120);
+        lock.lock();
+        EXPECT_EQ(drawn(), stopped);
+        if (!u.surfaces_ready) efb_unit_create_surfaces(&u);   // the shutdown took them
+    }
+}
+
 class EfbFrame : public EfbFolderTest {
 protected:
     std::string cfg_path() const { return root + "/SimObjects/Airplanes/Jexa 737-VIZ8/aircraft.cfg"; }
