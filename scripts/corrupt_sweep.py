@@ -5,7 +5,8 @@ Each case copies the demo's Documents and simulator folders to a temporary folde
 (truncated, filled with garbage, emptied, given a 1 MB line, given a NUL byte, re-encoded as UTF-16, removed)
 and runs jexa-sim on the copy. A case fails when the run does not reach its end with exit code 0, a sanitizer
 reports anything, a file changes other than the livery's MyConfig line of aircraft.cfg or the fuel file's LoadFuel
-line (written back to 0 once the fuel is loaded) and the variant's autosave, which the shutdown writes, or a
+line (written back to 0 once the fuel is loaded), the variant's autosave and the EFBs' EFB.ini, which the
+shutdown writes, or a
 file that was
 removed or emptied is not named in the summary. Whether the other damage is named is shown: a reader's own
 rule accepts some of it (a 1 MB line of capitals is a valid fix, any bytes of the right length are a valid
@@ -34,6 +35,8 @@ FUEL_FILE = f"{MODULE_DIR}/Config.ini"
 LIVERY_OPTIONS = f"Documents/{MODULE_DIR}/MyConfig/"
 # The variant's autosave, the cockpit the shutdown writes.
 AUTOSAVE = f"Documents/{MODULE_DIR}/autosave_Max8.Save"
+# The two EFBs' settings, written back at every shutdown.
+EFB_SETTINGS = f"Documents/{MODULE_DIR}/EFB.ini"
 
 # The files a run of the scenario below reads: (folder, path inside it). Every cockpit sound is read as
 # well; --all-sounds takes each of them, otherwise a few stand for the rest.
@@ -178,7 +181,7 @@ def unexpected_changes(before, after, aircraft_key):
     for name in sorted(set(before) | set(after)):
         if name not in after:
             problems.append(f"removed {name}")
-        elif name == AUTOSAVE:
+        elif name in (AUTOSAVE, EFB_SETTINGS):
             continue
         elif name not in before:
             if name.startswith(LIVERY_OPTIONS) and name.endswith(".ini"):

@@ -39,9 +39,9 @@ void hud_pre_draw(const plat::GaugeHeader* gauge) {
 
 bool efb_instance_shown(const plat::GaugeHeader* gauge, const EfbUnit& unit) {
     bool absent = !gauge || !gauge->parameters;
-    if (window_visible(unit.unit == 0 ? 10265 : 10270)) return absent || parameter_is(gauge, "POPUP");
+    if (window_visible(unit.unit_index == 0 ? 10265 : 10270)) return absent || parameter_is(gauge, "POPUP");
     if (g_efb_cockpit_mode != ViewMode::kVirtualCockpit) {
-        if (parameter_is(gauge, "VC")) efb_hold_render(unit.unit);
+        if (parameter_is(gauge, "VC")) efb_hold_render(unit.unit_index);
         return true;
     }
     return absent || parameter_is(gauge, "VC");

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <filesystem>
 
 #include "fmc/core/cdu_messages.h"
 #include "frame/startup.h"
@@ -8,6 +9,7 @@
 #include "navdb/database_load.h"
 #include "sim/module_context.h"
 #include "frame_fixture.h"
+#include "support/sim_run.h"
 #include "platform/win.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"
@@ -148,7 +150,12 @@ TEST_F(StartupTest, OnTheGroundAtStartUp) {
 }
 
 TEST_F(StartupTest, DemoDatabaseLoadsAndItsIdentsAreRead) {
-    setenv("JEXA_DOCUMENTS", JEXA_SOURCE_DIR "/data/Documents", 1);
+    // A copy: the module writes its files (EFB.ini among them) back into the folder at shutdown.
+    char tmpl[] = "/tmp/jexa_startup_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::filesystem::path docs = std::filesystem::path(tmpl) / "Documents";
+    sim_run::copy_documents(std::filesystem::path(JEXA_SOURCE_DIR) / "data/Documents", docs);
+    setenv("JEXA_DOCUMENTS", docs.c_str(), 1);
     start();
     EXPECT_EQ(g_cdu_message_counts[0][0], 0);
     EXPECT_EQ(g_cdu_message_counts[1][0], 0);
@@ -156,4 +163,6 @@ TEST_F(StartupTest, DemoDatabaseLoadsAndItsIdentsAreRead) {
     EXPECT_STREQ(g_cdu_op_program, "U13.0 DEMO");
     EXPECT_STREQ(g_cdu_co_data, "JEXA0001");
     EXPECT_STREQ(g_cdu_supp_data, "SUPP DEMO 01");
+    module_deinit();
+    std::filesystem::remove_all(tmpl);
 }

@@ -101,8 +101,8 @@ TEST_F(HudEfb, EfbPopupTogglesOnThePressOnly) {
 
 TEST_F(HudEfb, ScreenMouseScalesThePointerAndDragsKeepThePress) {
     EfbUnit& u = g_efb_units[1];
-    u.element_width = 894;
-    u.element_height = 1182;
+    u.screen_width = 894;
+    u.screen_height = 1182;
     plat::PixelPoint centre{447, 591};
     efb_screen_mouse(1, &centre, int32_t(plat::kMouseLeftSingle));
     EXPECT_DOUBLE_EQ(u.pointer_x, 223.5);
@@ -111,7 +111,7 @@ TEST_F(HudEfb, ScreenMouseScalesThePointerAndDragsKeepThePress) {
     efb_screen_mouse(1, &drag, int32_t(plat::kMouseLeftDrag));
     EXPECT_DOUBLE_EQ(u.pointer_x, 0.0);
     EXPECT_DOUBLE_EQ(u.press_x, 223.5);
-    u.element_width = 0;
+    u.screen_width = 0;
     efb_screen_mouse(1, &drag, int32_t(plat::kMouseLeftSingle));
     EXPECT_DOUBLE_EQ(u.press_x, 223.5);
 }
@@ -119,27 +119,36 @@ TEST_F(HudEfb, ScreenMouseScalesThePointerAndDragsKeepThePress) {
 TEST_F(HudEfb, EfbScreenCopiesTheReadyPictureAndWaitsOutAResize) {
     EfbUnit& u = g_efb_units[0];
     Instance screen("EFB1_Screen", nullptr);
-    u.mem_dc = plat::gfx::create_compatible_dc(nullptr);
-    u.mem_bitmap = plat::gfx::create_compatible_bitmap(nullptr, 447, 591);
-    u.mem_replaced = plat::gfx::select_object(u.mem_dc, u.mem_bitmap);
-    u.surfaces_made = 1;
-    plat::gfx::fill_rect(u.mem_dc, 0, 0, 447, 591, kGreen);
+    plat::gfx::Dc before = plat::gfx::create_compatible_dc(nullptr);
+    u.screen_dc = before;
+    u.screen_width = 202;   // an element of another size before
+    u.screen_height = 152;
+    efb_unit_create_surfaces(&u);
+    ASSERT_TRUE(u.surfaces_ready);
+    plat::gfx::fill_rect(u.back_surface.dc, 0, 0, 202, 152, kGreen);
     u.frame_ready = 1;
     screen.fill(0, kWhite);
-    screen.pre_draw();   // first sight: a new size, the surfaces go and the picture waits
+    screen.pre_draw();   // first sight: a new size, the surfaces go with the picture they held
+    EXPECT_EQ(screen.pixel(0), kWhite);
+    EXPECT_EQ(u.frame_ready, 0);
+    EXPECT_EQ(u.surfaces_ready, 0);
+    EXPECT_EQ(u.back_surface.dc, nullptr);
+    EXPECT_EQ(u.screen_dc, screen.dc(0));
+
+    efb_unit_create_surfaces(&u);
+    ASSERT_TRUE(u.surfaces_ready);
+    plat::gfx::fill_rect(u.back_surface.dc, 0, 0, u.screen_width, u.screen_height, kGreen);
+    u.frame_ready = 1;
+    u.surface_busy = 1;   // the render thread draws: the gauge leaves the picture for its next draw
+    screen.pre_draw();
     EXPECT_EQ(screen.pixel(0), kWhite);
     EXPECT_EQ(u.frame_ready, 1);
-    EXPECT_EQ(u.surfaces_made, 0);
-    EXPECT_EQ(u.mem_dc, nullptr);
-    EXPECT_EQ(u.element_dc, screen.dc(0));
-
-    u.mem_dc = plat::gfx::create_surface_dc(447, 591);
-    plat::gfx::fill_rect(u.mem_dc, 0, 0, 447, 591, kGreen);
-    u.surfaces_made = 1;
+    u.surface_busy = 0;
     screen.pre_draw();
     EXPECT_EQ(screen.pixel(0), kGreen);
     EXPECT_EQ(u.frame_ready, 0);
-    EXPECT_EQ(u.presenting, 0);
+    EXPECT_EQ(u.surface_busy, 0);
+    plat::gfx::delete_dc(before);
 
     // With the popup open the panel instance is painted black.
     sim.visible_windows[10265] = true;
