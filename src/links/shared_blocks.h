@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "links/shared_block_records.h"
 #include "platform/win.h"
 
-constexpr size_t kManagerRecordSize = 441040;   // each mapping is one byte longer than its record
 constexpr size_t kSdkRecordSize = 3240;
 
 struct SharedBlock {
@@ -18,9 +18,7 @@ struct SharedBlock {
 enum SharedBlockId { kBlockManager, kBlockSdk, kBlockSdkP3dv5, kBlockSdkQv, kBlockSdkMulticrew, kBlockCount };
 extern SharedBlock g_shared_blocks[kBlockCount];
 
-extern uint8_t* g_manager_view;
 extern uint8_t* g_sdk_view;
-extern uint8_t g_manager_image[kManagerRecordSize];   // first i32: the block's attached flag
 extern uint8_t g_sdk_local[kSdkRecordSize];
 extern uint8_t g_sdk_state[kSdkRecordSize];           // the record the export fills; first i32: valid flag
 
