@@ -42,7 +42,11 @@ void free_chain(T*& head) {
 }
 
 void free_chart_list(ChartRecord*& head) {
-    // The images come from the chart loader, which owns their release; a record here holds none of its own.
+    for (ChartRecord* r = head; r; r = r->next) {
+        plat::gfx::image_delete(r->day_image);
+        plat::gfx::image_delete(r->night_image);
+        r->day_image = r->night_image = nullptr;
+    }
     free_chain(head);
 }
 
@@ -268,6 +272,29 @@ void efb_unit_set_colours(EfbUnit* unit) {
 uint32_t efb_colour_argb(const EfbUnit& unit, int32_t slot) {
     const EfbColour& c = unit.colours[std::clamp(slot, 0, kEfbColourCount - 1)];
     return 0xff000000u | uint32_t(c.r & 0xff) << 16 | uint32_t(c.g & 0xff) << 8 | uint32_t(c.b & 0xff);
+}
+
+namespace {
+// The pages edit the unit's own copy of the manager block, taken whole when the page opens.
+void copy_manager_view(EfbUnit& u) {
+    if (u.manager_copy_ptr && g_manager_view) std::memcpy(u.manager_copy_ptr, g_manager_view, kEfbManagerCopySize);
+}
+}  // namespace
+
+void efb_options_snapshot(EfbUnit* unit) {
+    if (!unit) return;
+    unit->options_changed = 0;
+    unit->options_send_count = kEfbIdle;
+    unit->options_sub_page = 1;
+    copy_manager_view(*unit);
+}
+
+void efb_ground_snapshot(EfbUnit* unit) {
+    if (!unit) return;
+    unit->ground_changed = 0;
+    unit->ground_done_count = kEfbIdle;
+    unit->ground_sub_page = 1;
+    copy_manager_view(*unit);
 }
 
 void efb_power_toggle(EfbUnit* unit) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "base/geodesy.h"
+#include "links/shared_block_records.h"
 #include "platform/gauge.h"
 #include "platform/gfx.h"
 #include "sim/sim_state.h"
@@ -34,7 +35,7 @@ constexpr int kEfbTocRows = 32;
 constexpr int kEfbMapRunways = 64;
 constexpr int kEfbDocToggles = 4;
 constexpr int kEfbPageValues = 5;
-constexpr size_t kEfbManagerCopySize = 441040;   // the manager block's record
+constexpr size_t kEfbManagerCopySize = kManagerRecordSize;
 constexpr int32_t kEfbIdle = -1;            // an idle countdown or no pending button
 
 // Bezel key order, shared by key_pressed and key_anim_count.
@@ -75,8 +76,8 @@ struct ChartRecord {
     int32_t category;               // 0 airport, 1 departure, 2 arrival, 3 approach, 4 airspace
     uint8_t in_clip;
     uint8_t clip_mark;
-    void* day_image;
-    void* night_image;
+    plat::gfx::Image day_image;
+    plat::gfx::Image night_image;
     double pan_x, pan_y;
     double fit_zoom, zoom;          // below 0 until fitted
     ChartRecord* next;
@@ -298,7 +299,7 @@ struct EfbUnit {
     uint8_t chart_extra_flag;
     ChartRecord* chart_current;
     ChartRecord* chart_view;
-    void* chart_image;
+    plat::gfx::Image chart_image;   // the image of chart_view shown
     int32_t chart_view_number, chart_view_slot;
     int32_t chart_kept_number, chart_kept_slot;
 
@@ -354,7 +355,7 @@ struct EfbUnit {
     int32_t doc_pages;
     int32_t doc_library_page;
     int32_t doc_state;              // 2 while a page picture is loaded
-    void* doc_picture;
+    plat::gfx::Image doc_picture;
     char toc_rows[kEfbTocRows][64];
     int32_t toc_page, toc_pages;
     int32_t doc_rotation;

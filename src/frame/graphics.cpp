@@ -85,6 +85,8 @@ int32_t start_graphics() {
 
 void stop_graphics() {
     if (!g_graphics_started) return;
+    // Nothing draws from here on: what the drawing uses goes next.
+    g_graphics_started = 0;
     for (plat::gfx::FontFamily& family : g_font_families) {
         plat::gfx::font_family_delete(family);
         family = nullptr;
@@ -92,7 +94,6 @@ void stop_graphics() {
     // The textures are the drawing library's objects: a restart builds them again at the next picture.
     dot_textures_forget_all();
     efb_free_resources();
-    g_graphics_started = 0;
 }
 
 void graphics_join_threads() {

@@ -71,6 +71,7 @@ void module_threads_join() {
     terrain_samplers_join();
     g_state_mutex.lock();
     graphics_join_threads();
+    efb_threads_join();
     remove_message_hook();
     sound_start_join();
     nd_airport_filter_join();
