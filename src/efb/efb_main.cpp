@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "base/geodesy.h"
+#include "efb/efb_frame.h"
 #include "efb/efb_main_homes.h"
 #include "efb/efb_units.h"
 #include "links/manager_fields.h"
 #include "links/shared_block_records.h"
 #include "navdb/nav_tables.h"
-#include "sim/gauge_api.h"
 #include "sim/module_context.h"
 #include "state/ini_doc.h"
 #include "systems/refuel.h"
@@ -41,7 +41,6 @@ constexpr double kFadeEnd = 1.0 - 1e-9;   // ten steps of 0.1 sum to a hair belo
 constexpr double kPanStepRest = 5.0;
 constexpr double kPanStepDecay = 0.5;
 
-constexpr uint32_t kPopupPanel[kEfbUnitCount] = {10265, 10270};
 constexpr int32_t kChartsAll = 5;
 constexpr int32_t kChartsPerPage = 10;
 constexpr double kMapReachNm = 5.0;
@@ -74,12 +73,6 @@ bool countdown_ended(int32_t& count) {
     bool ending = count == 1;
     countdown(count);
     return ending;
-}
-
-bool popup_open(int32_t unit_index) {
-    plat::GaugeApi* api = g_panels;
-    if (!api || !api->is_panel_window_visible_ident || unit_index < 0 || unit_index >= kEfbUnitCount) return false;
-    return api->is_panel_window_visible_ident(kPopupPanel[unit_index]) != 0;
 }
 
 bool unit_powered(const EfbUnit& u) {
@@ -351,7 +344,7 @@ void sync_unit_selectors(EfbUnit& u) {
 }
 
 void dimming(EfbUnit& u) {
-    const bool open = popup_open(u.unit_index);
+    const bool open = u.unit_index >= 0 && u.unit_index < kEfbUnitCount && g_efb_window_open[u.unit_index];
     if (u.dimmed == open) {
         u.dimmed = !open;
         efb_unit_set_colours(&u);

@@ -63,7 +63,7 @@ void apply(const Event& e) {
     u.keyboard_top = e.keyboard_top;
     u.slider_left = e.slider_left / 10.0f;
     u.doc_state = 2;
-    u.doc_picture = e.toggles & 4 ? &g_picture : nullptr;
+    u.doc_picture = e.toggles & 4 ? reinterpret_cast<plat::gfx::Image>(&g_picture) : nullptr;
     u.doc_zoom = e.doc_zoom;
     u.chart_view = &g_chart;
     u.chart_image = e.toggles & 8 ? reinterpret_cast<plat::gfx::Image>(&g_chart) : nullptr;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "efb/efb_frame.h"
 #include "efb/efb_units.h"
 #include "gauges/hud_efb_gauges.h"
 #include "platform/gauge.h"
@@ -37,12 +38,9 @@ protected:
 
     void popup(int32_t u, bool open) { sim.visible_windows[kPopup[u]] = open; }
 
-    // One update's step of both units, as the frame runs them.
+    // The EFB's step of n updates, as the frame runs it.
     static void frames(int32_t n) {
-        for (int32_t i = 0; i < n; ++i) {
-            efb_main_update(0);
-            efb_main_update(1);
-        }
+        for (int32_t i = 0; i < n; ++i) efb_frame_update();
     }
 
     // The renderer's last frame: the button under the pointer, shown.
