@@ -1,14 +1,24 @@
-// Pointer events on the EFB units as the screen gauge and the soft keys hand them over, with whatever the
-// renderer left behind: each 32-byte record of the input is one event (unit, page, the button under the
-// pointer, pointer and press positions, mouse flags, the keyboard's top, the slider's left end, the chart's
-// and the document's zoom), followed by a few frame steps. The ranges the click handler keeps hold after
-// every event, and no id outside the button table is ever indexed.
+// What reaches the EFBs from outside, by the input's first byte: EFB.ini's text (read into both units, written
+// back and read again to the same settings), aircraft.cfg's text (the stations' and tanks' arms, the same in
+// both units), or pointer events as the screen gauge and the soft keys hand them over, with whatever the
+// renderer left behind: each 32-byte record is one event (unit, page, the button under the pointer, pointer
+// and press positions, mouse flags, the keyboard's top, the slider's left end, the chart's and the document's
+// zoom), followed by a few frame steps. The ranges the click handler keeps hold after every event, and no id
+// outside the button table is ever indexed.
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
+#include <string>
+
+#include "efb/efb.h"
+#include "efb/efb_frame.h"
 #include "efb/efb_units.h"
 #include "fuzz_support.h"
 #include "links/manager_fields.h"
+#include "sim/module_context.h"
+#include "state/ini_doc.h"
 #include "state/options.h"
 
 namespace {
@@ -78,10 +88,66 @@ void apply(const Event& e) {
     for (const EfbUnit& v : g_efb_units) check_unit(v);
 }
 
+void check_settings(const EfbUnit& u) {
+    const EfbSettings& s = u.settings;
+    for (uint8_t b : {u.nearest_filter, s.need_ils, s.need_jet_fuel, s.sync_units, s.weight_unit, s.temp_unit,
+                      s.wind_speed_unit, s.distance_unit, s.height_unit, s.obstacle_distance_ref,
+                      s.obstacle_height_ref})
+        FUZZ_CHECK(b <= 1);
+}
+
+// The flags and unit selectors (the runway length is written to five decimals, so it reads back rounded).
+bool same_settings(const EfbSettings& x, const EfbSettings& y) {
+    return x.need_ils == y.need_ils && x.need_jet_fuel == y.need_jet_fuel && x.sync_units == y.sync_units &&
+           x.weight_unit == y.weight_unit && x.temp_unit == y.temp_unit && x.wind_speed_unit == y.wind_speed_unit &&
+           x.distance_unit == y.distance_unit && x.height_unit == y.height_unit &&
+           x.obstacle_distance_ref == y.obstacle_distance_ref && x.obstacle_height_ref == y.obstacle_height_ref;
+}
+
+void settings_file(const uint8_t* data, size_t size) {
+    const std::string path = fuzz::scratch_dir() + "/EFB.ini";
+    fuzz::write_file(path, data, size);
+    IniNode* doc = ini_doc_load(path.c_str());
+    for (EfbUnit& u : g_efb_units) efb_settings_read(&u, doc);
+    for (const EfbUnit& u : g_efb_units) check_settings(u);
+    // Written back beside whatever else the file held, the settings read again as they were.
+    for (const EfbUnit& u : g_efb_units) doc = efb_settings_write(u, doc);
+    ini_doc_close(path.c_str(), doc, 1);
+    EfbUnit& again = g_efb_units[1];
+    const EfbSettings kept = again.settings;
+    const uint8_t kept_filter = again.nearest_filter;
+    again.settings = EfbSettings{};
+    doc = ini_doc_load(path.c_str());
+    efb_settings_read(&again, doc);
+    ini_doc_close(path.c_str(), doc, 0);
+    FUZZ_CHECK(again.nearest_filter == kept_filter);
+    FUZZ_CHECK(same_settings(again.settings, kept));
+}
+
+bool same_arm(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+void aircraft_cfg(const uint8_t* data, size_t size) {
+    std::snprintf(g_addon_root, sizeof g_addon_root, "%s", fuzz::scratch_dir().c_str());
+    g_efb_aircraft.variant = 1;
+    for (uint8_t& p : g_efb_aircraft.power) p = 1;   // a unit that lost its power would read the file again
+    g_efb_aircraft_cfg_path[0] = '\0';
+    fuzz::write_file(fuzz::scratch_dir() + "/SimObjects/Airplanes/Jexa 737-VIZ8/aircraft.cfg", data, size);
+    efb_frame_update();
+    FUZZ_CHECK(g_efb_aircraft_cfg_path[0] != '\0');
+    const EfbUnit &a = g_efb_units[0], &b = g_efb_units[1];
+    for (int i = 0; i < kEfbStations; ++i) FUZZ_CHECK(same_arm(a.station_rows[i][5], b.station_rows[i][5]));
+    for (int t = 0; t < kEfbTanks; ++t) FUZZ_CHECK(same_arm(a.tank_rows[t][5], b.tank_rows[t][5]));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::begin_module_input(false);
+    if (size > 0 && data[0] % 4 < 2) {
+        (data[0] % 4 == 0 ? settings_file : aircraft_cfg)(data + 1, size - 1);
+        fuzz::end_module_input();
+        return 0;
+    }
     for (EfbUnit& u : g_efb_units) {
         g_efb_aircraft.power[u.unit_index] = 1;
         if (!u.power_on) efb_power_toggle(&u);
@@ -89,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         u.route_list_pages = u.panel_list_pages = 3;
         u.doc_scope_pages = u.doc_hit_pages = 2;
     }
-    fuzz::Reader r{data, size};
+    fuzz::Reader r{data + (size > 0), size - (size > 0)};
     Event e;
     for (int i = 0; i < 256 && r.take(&e, sizeof e); ++i) apply(e);
     for (EfbUnit& u : g_efb_units) u.chart_view = nullptr, u.chart_image = nullptr, u.doc_picture = nullptr;
