@@ -273,7 +273,9 @@ TEST_F(EfbMain, TheMapIsHeadingUpOnlyOnTheGroundNearItsAirport) {
         EXPECT_EQ(unit().map_north_up, k.north_up) << k.aircraft.lat;
         const LatLon centre = k.north_up ? unit().map_airport_centre : k.aircraft;
         EXPECT_EQ(unit().map_centre.lat, centre.lat);
-        if (!k.north_up) EXPECT_EQ(unit().map_heading, 123.0);
+        if (!k.north_up) {
+            EXPECT_EQ(unit().map_heading, 123.0);
+        }
     }
 }
 
