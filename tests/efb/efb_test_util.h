@@ -1,0 +1,57 @@
+// What the EFB tests share: an add-on folder of their own, PNG bytes, and the state lock held as the
+// simulator's thread holds it.
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/state_lock.h"
+#include "platform/gfx.h"
+#include "sim/module_context.h"
+
+inline std::vector<uint8_t> png_bytes(int32_t w, int32_t h, uint32_t argb) {
+    plat::gfx::Dc dc = plat::gfx::create_surface_dc(w, h);
+    plat::gfx::fill_rect(dc, 0, 0, w, h, argb);
+    const std::string path = "/tmp/jexa_efb_png_" + std::to_string(getpid()) + ".png";
+    plat::gfx::write_png(dc, path.c_str());
+    plat::gfx::delete_dc(dc);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    return bytes;
+}
+
+inline std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void write_text(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The add-on data folder and the add-on root are one temporary folder; the state lock is held throughout.
+class EfbFolderTest : public ::testing::Test {
+protected:
+    std::unique_lock<std::recursive_mutex> lock{g_state_mutex};
+    std::string root;
+    void SetUp() override {
+        char tmpl[] = "/tmp/jexa_efb_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        root = tmpl;
+        std::snprintf(g_addon_dir, sizeof g_addon_dir, "%s", root.c_str());
+        std::snprintf(g_addon_root, sizeof g_addon_root, "%s", root.c_str());
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+    std::string ini_path() const { return root + "/EFB.ini"; }
+};
