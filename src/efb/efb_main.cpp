@@ -51,13 +51,13 @@ constexpr double kMetresPerNm = 1852.0;
 // Manager-block request word set when a page's edits are handed over.
 constexpr int32_t kHandedOver = 2;
 
-// The edits a page made are the manager program's to take up: one request word of the block set.
+// The edits a page made are the manager program's to take up: one request word of the block set. Only that
+// word is written; a copy of the whole block and back would lose what the manager wrote in between, and the
+// manager exchange refreshes the module's image from the view before it reads it.
 void hand_over_word(size_t offset) {
     if (!g_manager_view) return;
-    std::memcpy(g_manager_image, g_manager_view, kManagerRecordSize);
     const int32_t v = kHandedOver;
-    std::memcpy(g_manager_image + offset, &v, sizeof v);
-    std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
+    std::memcpy(g_manager_view + offset, &v, sizeof v);
 }
 
 void manager_snapshot(EfbUnit& u) {
@@ -121,7 +121,7 @@ void cancel_search(EfbUnit& u) {
 
 void read_map_database_name(EfbUnit& u) {
     char path[kPathSize + 32];
-    std::snprintf(path, sizeof path, "%s\\navdata\\MAP\\Config.ini", g_navdata_root);
+    std::snprintf(path, sizeof path, "%s\\navdata\\MAP\\Config.ini", navdata_root());
     IniNode* doc = ini_doc_load(path);
     char value[256];
     ini_doc_get("General", "Data", value, "", doc);
