@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/geodesy.h"
+#include "base/units.h"
 #include "efb/efb_frame.h"
 #include "efb/efb_main_homes.h"
 #include "efb/efb_units.h"
@@ -45,8 +46,6 @@ constexpr int32_t kChartsAll = 5;
 constexpr int32_t kChartsPerPage = 10;
 constexpr double kMapReachNm = 5.0;
 constexpr double kFitRange = 2.0;
-constexpr double kMinMapRange = 0.2, kMaxMapRange = 5.0;
-constexpr double kMetresPerNm = 1852.0;
 
 // Manager-block request word set when a page's edits are handed over.
 constexpr int32_t kHandedOver = 2;
@@ -591,7 +590,7 @@ void efb_button_action(EfbUnit* unit, int32_t button) {
 }
 
 double efb_map_fit_zoom(EfbUnit* unit) {
-    if (!unit) return kMinMapRange;
+    if (!unit) return kEfbMapRangeMin;
     EfbUnit& u = *unit;
     const EfbAirportMap& map = u.airport_map;
     const int32_t count = std::clamp(map.runway_count, 0, kEfbMapRunways);
@@ -619,11 +618,11 @@ double efb_map_fit_zoom(EfbUnit* unit) {
             y1 = std::max(y1, p.y);
         }
     }
-    if (!any) return kMinMapRange;
+    if (!any) return kEfbMapRangeMin;
     const double range = kFitRange * std::max((x1 - x0) / kEfbScreenWidth, (y1 - y0) / kEfbScreenHeight);
     // A runway record with no length or a bad position gives no span (or NaN): the closest range serves.
-    if (!(range >= kMinMapRange)) return kMinMapRange;
-    return std::min(range, kMaxMapRange);
+    if (!(range >= kEfbMapRangeMin)) return kEfbMapRangeMin;
+    return std::min(range, kEfbMapRangeMax);
 }
 
 void efb_map_centre(EfbUnit* unit) {

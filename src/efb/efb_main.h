@@ -10,6 +10,10 @@ struct EfbUnit;
 constexpr int32_t kEfbPressFrames = 5;
 constexpr int32_t kEfbLongPressFrames = 10;   // CALC and the chart list, which start longer work
 
+// The airport map's range (NM from the centre to near the screen's edge) stays within these.
+constexpr double kEfbMapRangeMin = 0.2;
+constexpr double kEfbMapRangeMax = 5.0;
+
 // The application a page belongs to (the index of app_last_page), 0 for none.
 int32_t efb_page_application(int32_t page);
 // The delayed action of a button, as the state machine runs it when the button's press count reaches 0.

@@ -37,7 +37,6 @@ constexpr int32_t kDropdownButtons[kEfbDropdowns] = {83, 114, 125, 131, 137, 140
 constexpr int32_t kOverlayStandingWater = 1;
 
 constexpr double kMapZoomStep = 0.75;
-constexpr double kMinMapRange = 0.2, kMaxMapRange = 5.0;
 constexpr double kZoomStep = 0.025;
 constexpr double kMaxZoom = 1.0, kMinZoom = 0.1;
 constexpr double kMapPixelsPerRange = 295.5 * 0.9;   // the map's scale: the range lies this far from the centre
@@ -101,8 +100,8 @@ void wheel(EfbUnit& u, bool up) {
     const int32_t hot = u.hot_button;
     switch (u.page_id) {
     case kEfbPageMap:
-        u.map_range = up ? std::max(u.map_range * kMapZoomStep, kMinMapRange)
-                         : std::min(u.map_range / kMapZoomStep, kMaxMapRange);
+        u.map_range = up ? std::max(u.map_range * kMapZoomStep, kEfbMapRangeMin)
+                         : std::min(u.map_range / kMapZoomStep, kEfbMapRangeMax);
         return;
     case kEfbPageChartView: {
         // A chart not yet fitted (zoom 0 or below) has nothing to scale from.
