@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "efb/efb_main.h"
 #include "efb/efb_units.h"
 #include "links/manager_fields.h"
 #include "links/shared_block_records.h"
+#include "navdb/nav_tables.h"
+#include "sim/module_context.h"
 #include "support/efb_rig.h"
 
 namespace {
@@ -357,6 +365,137 @@ TEST_F(EfbMain, BezelKeysReturnToRest) {
     frames(3);
     EXPECT_EQ(unit().key_pressed[kEfbKeyPwr], 0);
     EXPECT_EQ(unit().key_pressed[kEfbKeyBrt], 1);
+}
+
+TEST_F(EfbMain, IdentShowsTheMapDatabaseNamedInItsConfiguration) {
+    char tmpl[] = "/tmp/jexa_efb_main_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string root = tmpl;
+    std::snprintf(g_navdata_root, sizeof g_navdata_root, "%s", root.c_str());
+    const std::string config = root + "/navdata/MAP/Config.ini";
+    std::filesystem::create_directories(root + "/navdata/MAP");
+    struct Case {
+        const char* text;   // nullptr: no file
+        std::string name;
+    } cases[] = {{"[General]\r\nData=AIRAC 2412\r\n", "AIRAC 2412"},
+                 {"[general]\r\ndata=" "0123456789012345678901234567890123456789012345678901234567890123456789\r\n",
+                  "0123456789012345678901234567890123456789012345678901234567890123"},
+                 {"[Other]\r\nData=X\r\n", ""},
+                 {nullptr, ""}};
+    for (const Case& k : cases) {
+        std::filesystem::remove(config);
+        if (k.text) std::ofstream(config, std::ios::binary) << k.text;
+        std::snprintf(unit().map_db_name, sizeof unit().map_db_name, "old");
+        unit().page_id = kEfbPageMainMenu;
+        unit().app_last_page[4] = 0;
+        click_and_run(0, 5);
+        EXPECT_EQ(unit().page_id, 17);
+        EXPECT_EQ(std::string(unit().map_db_name), k.name);
+    }
+    // With the IDENT page remembered the button only shows it again.
+    std::snprintf(unit().map_db_name, sizeof unit().map_db_name, "kept");
+    click_and_run(0, 5);
+    EXPECT_EQ(std::string(unit().map_db_name), "kept");
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(EfbMain, TheFmcAirportsFillTheFirstTwoChartSlots) {
+    auto runway = [](int32_t i, const char* airport, double lat) {
+        RunwayRecord& r = g_runways[i];
+        std::snprintf(r.airport_ident, sizeof r.airport_ident, "%s", airport);
+        r.threshold = LatLon{lat, -122.0};
+    };
+    runway(0, "KSEA", 47.1);
+    runway(1, "KSEA", 47.2);
+    runway(2, "KPDX", 45.5);
+    g_runway_count = 3;
+    std::snprintf(g_efb_aircraft.origin, sizeof g_efb_aircraft.origin, "KPDX");
+    std::snprintf(g_efb_aircraft.destination, sizeof g_efb_aircraft.destination, "KSEA");
+    for (EfbChartAirport& a : unit().chart_airports) std::snprintf(a.entry, sizeof a.entry, "KX");
+    click_and_run(0, 243);
+    const EfbChartAirport* a = unit().chart_airports;
+    EXPECT_STREQ(a[0].ident, "KPDX");
+    EXPECT_EQ(a[0].position.lat, 45.5);
+    EXPECT_STREQ(a[1].ident, "KSEA");
+    EXPECT_EQ(a[1].position.lat, 47.1) << "the airport's first runway";
+    EXPECT_STREQ(a[0].entry, "");
+    EXPECT_STREQ(a[1].entry, "");
+    EXPECT_STREQ(a[2].entry, "KX");
+    // The list then opens on the first slot with an airport.
+    unit().chart_airports[0].ident[0] = '\0';
+    click_and_run(0, 304);
+    EXPECT_EQ(unit().page_id, kEfbPageChartList);
+    EXPECT_EQ(unit().chart_slot, 1);
+}
+
+TEST_F(EfbMain, ChoosingAnotherChartTypeStartsItsListAgain) {
+    struct Case {
+        uint8_t clip_edit;
+        int32_t type, button;
+        int32_t type_page, list_page;
+    } cases[] = {{0, 5, 267, 4, 1}, {1, 5, 267, 1, 4}, {1, 1, 267, 4, 4}, {0, 2, 271, 4, 1}};
+    for (const Case& k : cases) {
+        unit().chart_clip_edit = k.clip_edit;
+        unit().chart_type = k.type;
+        unit().chart_type_page = unit().chart_list_page = 4;
+        click_and_run(0, k.button);
+        EXPECT_EQ(unit().chart_type, k.button - 266);
+        EXPECT_EQ(unit().chart_type_page, k.type_page) << k.button;
+        EXPECT_EQ(unit().chart_list_page, k.list_page) << k.button;
+    }
+}
+
+TEST_F(EfbMain, TheFilteredListReturnsToTheChartShown) {
+    unit().page_id = kEfbPageChartView;
+    unit().chart_view_number = 17;
+    unit().chart_view_slot = 4;
+    click_and_run(0, 302);
+    EXPECT_EQ(unit().page_id, kEfbPageChartList);
+    EXPECT_EQ(unit().chart_list_filtered, 1);
+    EXPECT_EQ(unit().chart_type, 5);
+    unit().chart_view_number = 2;   // another chart looked at meanwhile
+    unit().chart_view_slot = 0;
+    click_and_run(0, 303);
+    EXPECT_EQ(unit().page_id, kEfbPageChartView);
+    EXPECT_EQ(unit().chart_view_number, 17);
+    EXPECT_EQ(unit().chart_view_slot, 4);
+    EXPECT_EQ(unit().chart_list_filtered, 0);
+}
+
+TEST_F(EfbMain, DocumentPanelsOpenOneAtATimeWhileTheMenuIsOpen) {
+    unit().page_id = 47;
+    unit().doc_menu_open = 1;
+    struct Case {
+        int32_t button;
+        uint8_t toggles[kEfbDocToggles];
+    } cases[] = {{908, {1, 0, 0, 0}}, {914, {0, 0, 1, 0}}, {914, {0, 0, 0, 0}}, {920, {0, 0, 0, 1}}};
+    for (const Case& k : cases) {
+        click_and_run(0, k.button);
+        for (int32_t t = 0; t < kEfbDocToggles; ++t) EXPECT_EQ(unit().doc_toggles[t], k.toggles[t]) << k.button;
+    }
+    unit().doc_menu_open = 0;
+    frames(1);
+    EXPECT_EQ(unit().doc_toggles[3], 0) << "a closed menu shows no panel";
+}
+
+TEST_F(EfbMain, DocumentSearchStartsAfresh) {
+    struct Case {
+        int32_t documents, scope_pages;
+    } cases[] = {{0, 1}, {3, 1}, {4, 2}, {9, 3}, {-5, 1}};
+    for (const Case& k : cases) {
+        unit().doc_count = k.documents;
+        std::snprintf(unit().doc_search_text, sizeof unit().doc_search_text, "FLAPS");
+        unit().doc_hits = new EfbDocPlace{3, "FLAPS", new EfbDocPlace{9, "FLAPS 1", nullptr}};
+        unit().doc_scope_page = 2;
+        unit().doc_menu_open = 1;
+        click_and_run(0, 909);
+        EXPECT_EQ(unit().page_id, 48);
+        EXPECT_EQ(unit().doc_scope_pages, k.scope_pages) << k.documents;
+        EXPECT_EQ(unit().doc_scope_page, 1);
+        EXPECT_STREQ(unit().doc_search_text, "");
+        EXPECT_EQ(unit().doc_hits, nullptr);
+        EXPECT_EQ(unit().doc_menu_open, 0);
+    }
 }
 
 }  // namespace

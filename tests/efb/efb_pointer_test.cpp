@@ -145,6 +145,67 @@ TEST_F(EfbPointer, DraggingAChartPansItByTheZoom) {
     unit().chart_image = nullptr;
 }
 
+TEST_F(EfbPointer, DocumentViewsZoomAndPanOnlyAFittedPicture) {
+    uint8_t picture = 0;
+    struct Case {
+        double zoom;
+        bool shown;   // the page picture is loaded
+        double zoom_after_wheel, pan_x_after_drag;
+    } cases[] = {{0.5, true, 0.525, 40.0 + 10.0 / 0.525}, {0.0, true, 0.0, 40.0}, {0.5, false, 0.5, 40.0}};
+    for (int32_t page : {47, 50, 51, 53}) {
+        for (const Case& k : cases) {
+            unit().page_id = page;
+            unit().doc_state = 2;
+            unit().doc_picture = k.shown ? reinterpret_cast<plat::gfx::Image>(&picture) : nullptr;
+            unit().doc_zoom = k.zoom;
+            unit().doc_fit_page_zoom = 0.3;
+            unit().doc_pan_x = 40.0;
+            unit().document_redraw = 0;
+            wheel(0, true);
+            EXPECT_DOUBLE_EQ(unit().doc_zoom, k.zoom_after_wheel) << page;
+            unit().doc_pan_x = 40.0;   // the wheel scaled the pan with the zoom
+            press(0, 100.0, 100.0);
+            drag_to(0, 110.0, 100.0);
+            EXPECT_DOUBLE_EQ(unit().doc_pan_x, k.pan_x_after_drag) << page << " zoom " << k.zoom;
+            EXPECT_EQ(unit().document_redraw, k.zoom_after_wheel != k.zoom) << page;
+        }
+    }
+    unit().doc_picture = nullptr;
+}
+
+TEST_F(EfbPointer, DocumentListsPageByWheelAndScrollBar) {
+    EfbDocument second{};
+    EfbDocument first{};
+    first.next = &second;
+    first.scope_row = 3;
+    second.scope_row = 4;
+    unit().doc_list = &first;
+    unit().page_id = 48;
+    unit().doc_scope_pages = 3;
+    unit().doc_scope_page = 1;
+    drawn(0, 880);
+    wheel(0, false);
+    EXPECT_EQ(unit().doc_scope_page, 2);
+    EXPECT_EQ(first.scope_row + second.scope_row, 0) << "the rows of the new page are numbered again";
+    wheel(0, true);
+    wheel(0, true);
+    EXPECT_EQ(unit().doc_scope_page, 1);
+    unit().doc_list = nullptr;
+
+    unit().page_id = 49;
+    unit().doc_hit_pages = 4;   // 74.6 units a page from y 112.5
+    unit().doc_hit_page = 1;
+    drawn(0, 903);
+    press(0, 30.0, 120.0);
+    drag_to(0, 30.0, 250.0);
+    EXPECT_EQ(unit().doc_hit_page, 2);
+    wheel(0, false);
+    EXPECT_EQ(unit().doc_hit_page, 3);
+    drawn(0, 901);   // not the hit list's scroll bar
+    wheel(0, false);
+    EXPECT_EQ(unit().doc_hit_page, 3);
+}
+
 TEST_F(EfbPointer, ScrollBarsGoToThePageUnderThePointer) {
     unit().page_id = 26;
     unit().route_list_pages = 4;   // 27.5 units a page from y 225
