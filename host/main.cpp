@@ -158,6 +158,15 @@ void print_summary(FILE* f, int64_t frames) {
         std::fprintf(f, " %lld", static_cast<long long>(plat::read_counter(name.c_str(), 0)));
     }
     std::fprintf(f, "\n");
+    // The EFB's render thread: frames drawn per unit, and frames drawn in a tick that already had one (none).
+    std::fprintf(f, "  EFB frames drawn ");
+    for (int u = 0; u < 2; ++u)
+        std::fprintf(f, " %lld", static_cast<long long>(plat::read_counter(("efb_frames_" + std::to_string(u)).c_str(), 0)));
+    std::fprintf(f, " (again in a tick");
+    for (int u = 0; u < 2; ++u)
+        std::fprintf(f, " %lld",
+                     static_cast<long long>(plat::read_counter(("efb_ticks_twice_" + std::to_string(u)).c_str(), 0)));
+    std::fprintf(f, ")\n");
     if (host::g_sim.named_write_updates > 0)
         std::fprintf(f, "  named writes      %.1f an active update, at most %lld\n",
                      static_cast<double>(host::g_sim.named_writes_in_updates) /

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Makes the module's five private font files from the system's DejaVu fonts, renamed to the families the
+"""Makes the module's six private font files from the system's DejaVu fonts, renamed to the families the
 module looks for. Run with Debian's python3 (python3-fonttools). Output folder: the add-on's Fonts folder,
 or the folder given as the first argument."""
 import os
@@ -17,6 +17,7 @@ FONTS = [
     ("Jexa737VIZ_HUD_1.ttf", "737VIZ_HUD_FONT", "DejaVuSans.ttf"),
     ("Jexa737VIZ_PFD_W_B.ttf", "Jexa737VIZ_PFD_W_B", "DejaVuSansCondensed-Bold.ttf"),
     ("Jexa737VIZ_PFD_W_S.ttf", "Jexa737VIZ_PFD_W_S", "DejaVuSansCondensed.ttf"),
+    ("Jexa_EFB_font.ttf", "Jexa_font_EFB", "DejaVuSans.ttf"),
 ]
 
 

@@ -1,6 +1,7 @@
 #include "efb/efb_frame.h"
 #include "base/load_values.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -35,23 +36,10 @@ uint32_t g_clock_last = 0;
 int64_t g_clock_high = 0;
 plat::Thread g_token_thread = nullptr;
 
-// The field'th comma-separated number of a profile value, quotes read as blanks; 0 without one.
 double profile_field(const char* section, const char* key, int field, const char* path) {
     char text[256];
     plat::get_private_profile_string(section, key, "", text, sizeof text, path);
-    for (char* c = text; *c; ++c)
-        if (*c == '"') *c = ' ';
-    const char* p = text;
-    for (int f = 0; f < field; ++f) {
-        p = std::strchr(p, ',');
-        if (!p) return 0.0;
-        ++p;
-    }
-    char part[256];
-    size_t n = std::strcspn(p, ",");
-    std::memcpy(part, p, n);
-    part[n] = 0;
-    return ini_text_to_f64(part);
+    return efb_station_field(text, field);
 }
 
 void read_station_arms() {
@@ -109,6 +97,23 @@ void token_upkeep() {
 }
 
 }  // namespace
+
+double efb_station_field(const char* text, int field) {
+    if (!text || field < 0) return 0.0;
+    char part[256];
+    const char* p = text;
+    for (int f = 0; f < field; ++f) {
+        p = std::strchr(p, ',');
+        if (!p) return 0.0;
+        ++p;
+    }
+    size_t n = std::min(std::strcspn(p, ","), sizeof part - 1);
+    std::memcpy(part, p, n);
+    part[n] = 0;
+    for (char* c = part; *c; ++c)
+        if (*c == '"') *c = ' ';
+    return ini_text_to_f64(part);
+}
 
 int64_t efb_clock_ms() {
     const uint32_t now = plat::get_tick_count();

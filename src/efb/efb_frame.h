@@ -18,6 +18,8 @@ extern uint8_t g_efb_window_open[2];   // each unit's panel window, as this upda
 void efb_frame_update();
 // The simulator's empty weight, payload station count and names.
 void read_payload_stations();
+// The field'th comma-separated number of an aircraft.cfg value (quotes read as blanks); 0 without one.
+double efb_station_field(const char* text, int field);
 // Milliseconds since start on a clock that does not wrap.
 int64_t efb_clock_ms();
 uint32_t chart_token_refresh_thread(void*);

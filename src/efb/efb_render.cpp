@@ -46,7 +46,7 @@ uint32_t efb_render_turn(int32_t u) {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     EfbUnit& unit = g_efb_units[u];
     const int32_t tick = saturate_to_i32(g_tok_tick18.value.n);
-    if (g_efb_render_run && unit.last_tick != tick && unit.frame_ready == 0 && efb_unit_visible(u)) {
+    if (unit.last_tick != tick && unit.frame_ready == 0 && efb_unit_visible(u)) {
         unit.last_tick = tick;
         const bool drew = efb_render_unit(u);
         unit.frame_ready = 1;

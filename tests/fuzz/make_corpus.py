@@ -237,6 +237,11 @@ def main():
     put("png", "grey_alpha_3x2", png(3, 2, 4, 2))
     put("png", "rgb_5x4", png(5, 4, 2, 3))
     put("png", "map_route_clipped", read(os.path.join(ROOT, "tests", "fixtures", "displays", "map_route_clipped.png")))
+    # Pictures from memory: the two PNG seeds and the JPEG fixtures (baseline, progressive, grey).
+    put("image_decode", "grey_alpha_3x2.png", png(3, 2, 4, 2))
+    put("image_decode", "rgb_5x4.png", png(5, 4, 2, 3))
+    for name in ("rgb_32x16.jpg", "progressive_32x16.jpg", "gray_32x16.jpg"):
+        put("image_decode", name, read(os.path.join(ROOT, "tests", "fixtures", "images", name)))
 
     # Weather files: the export fixture in 128-byte chunks with its header, and the demo's own file in 7-byte ones.
     weather = os.path.join(ROOT, "tests", "fixtures", "fmc", "weather")
