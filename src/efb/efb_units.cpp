@@ -73,24 +73,26 @@ int32_t scaled(int32_t pixels, double logical, double part) {
     return static_cast<int32_t>(std::lround(pixels / logical * part));
 }
 
+// No runway chosen and nothing entered; the takeoff and landing inputs share these fields.
+template <typename Inputs>
+Inputs unentered() {
+    Inputs in{};
+    in.runway = kEfbIdle;
+    in.wind_dir = -1;
+    in.wind_speed = in.oat = in.qnh = kUnsetInput;
+    in.qnh_unit = 1;
+    in.weight = -1;
+    return in;
+}
+
 void takeoff_defaults(EfbTakeoffInputs& t) {
-    t = EfbTakeoffInputs{};
-    t.runway = kEfbIdle;
-    t.wind_dir = -1;
-    t.wind_speed = t.oat = t.qnh = kUnsetInput;
-    t.qnh_unit = 1;
+    t = unentered<EfbTakeoffInputs>();
     t.assumed_temp = kUnsetInput;
-    t.weight = -1;
     t.length = kDefaultRunwayLength;
 }
 
 void landing_defaults(EfbLandingInputs& l) {
-    l = EfbLandingInputs{};
-    l.runway = kEfbIdle;
-    l.wind_dir = -1;
-    l.wind_speed = l.oat = l.qnh = kUnsetInput;
-    l.qnh_unit = 1;
-    l.weight = -1;
+    l = unentered<EfbLandingInputs>();
     l.wind_correction = -1;
 }
 
@@ -275,26 +277,23 @@ uint32_t efb_colour_argb(const EfbUnit& unit, int32_t slot) {
 }
 
 namespace {
-// The pages edit the unit's own copy of the manager block, taken whole when the page opens.
-void copy_manager_view(EfbUnit& u) {
-    if (u.manager_copy_ptr && g_manager_view) std::memcpy(u.manager_copy_ptr, g_manager_view, kEfbManagerCopySize);
+// A simulator-menu page opens unchanged, not sending, on its first sub-page, and edits the unit's own copy of
+// the manager block, taken whole when the page opens.
+void snapshot(EfbUnit* u, uint8_t EfbUnit::*changed, int32_t EfbUnit::*send_count, int32_t EfbUnit::*sub_page) {
+    if (!u) return;
+    u->*changed = 0;
+    u->*send_count = kEfbIdle;
+    u->*sub_page = 1;
+    if (u->manager_copy_ptr && g_manager_view) std::memcpy(u->manager_copy_ptr, g_manager_view, kEfbManagerCopySize);
 }
 }  // namespace
 
 void efb_options_snapshot(EfbUnit* unit) {
-    if (!unit) return;
-    unit->options_changed = 0;
-    unit->options_send_count = kEfbIdle;
-    unit->options_sub_page = 1;
-    copy_manager_view(*unit);
+    snapshot(unit, &EfbUnit::options_changed, &EfbUnit::options_send_count, &EfbUnit::options_sub_page);
 }
 
 void efb_ground_snapshot(EfbUnit* unit) {
-    if (!unit) return;
-    unit->ground_changed = 0;
-    unit->ground_done_count = kEfbIdle;
-    unit->ground_sub_page = 1;
-    copy_manager_view(*unit);
+    snapshot(unit, &EfbUnit::ground_changed, &EfbUnit::ground_done_count, &EfbUnit::ground_sub_page);
 }
 
 void efb_power_toggle(EfbUnit* unit) {

@@ -133,15 +133,17 @@ TEST_F(EfbStart, PicturesLoadFromTheModulesResources) {
     const plat::ResourceEntry table[] = {
         {kEfbImageFirstId, "IMAGE", png.data(), png.size()},
         {kEfbImageFirstId + 1, "image", junk, sizeof junk},
-        {kEfbImageFirstId + 2, "BITMAP", png.data(), png.size()},
+        {kEfbImageFirstId + 3, "BITMAP", png.data(), png.size()},
     };
     plat::register_module_resources(table, std::size(table));
     struct Case {
         int32_t id;
         int32_t result;
     };
+    // The table hides the module's own first two pictures; the third is the module's.
     const Case cases[] = {{kEfbImageFirstId, kImageLoaded}, {kEfbImageFirstId + 1, kImageNotLoadable},
-                          {kEfbImageFirstId + 2, kImageNotFound}, {99, kImageNotFound}};
+                          {kEfbImageFirstId + 2, kImageLoaded}, {kEfbImageFirstId + 3, kImageNotFound},
+                          {99, kImageNotFound}};
     for (const Case& c : cases) {
         plat::gfx::Image image = nullptr;
         EXPECT_EQ(load_image_resource(c.id, &image), c.result) << c.id;
@@ -152,7 +154,7 @@ TEST_F(EfbStart, PicturesLoadFromTheModulesResources) {
     efb_load_resources();
     EXPECT_EQ(plat::gfx::image_width(g_efb_images[0]), 6);
     EXPECT_EQ(g_efb_images[1], nullptr);
-    EXPECT_EQ(g_efb_images[2], nullptr);
+    EXPECT_GT(plat::gfx::image_width(g_efb_images[2]), 0);
     efb_free_resources();
     EXPECT_EQ(g_efb_images[0], nullptr);
     EXPECT_EQ(plat::gfx::live_image_count(), before);
