@@ -129,6 +129,7 @@ TEST_F(EfbFrame, StationAndTankArmsAreReadOnceIntoBothUnits) {
         {"[WEIGHT_AND_BALANCE]\nstation_load.0=1000.0\nstation_load.3=\"abc, def\"\n", 0, 0, 0, 0},
     };
     g_efb_aircraft.variant = 1;
+    for (uint8_t& p : g_efb_aircraft.power) p = 1;   // as the sync sets them: a unit without power is reset
     for (const Case& c : cases) {
         write_text(cfg_path(), c.text);
         g_efb_aircraft_cfg_path[0] = 0;
