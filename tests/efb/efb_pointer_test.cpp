@@ -237,7 +237,7 @@ TEST_F(EfbPointer, SlidersSetTheirOptionsInTheUnitsCopy) {
     for (const Case& k : cases) {
         unit().page_id = k.page;
         unit().options_changed = 0;
-        unit().slider_left = 100.0f;
+        slider_drawn(0, 100.0f);
         drawn(0, k.hot);
         press(0, 150.0, 200.0);
         drag_to(0, k.x, 200.0);

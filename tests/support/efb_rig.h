@@ -48,6 +48,7 @@ protected:
         unit(u).hot_button = hot;
         if (hot >= 0 && hot < kEfbButtonCount) unit(u).button_state[hot] = 1;
     }
+    static void slider_drawn(int32_t u, float left) { unit(u).slider_left = left; }
     static void keyboard_shown(int32_t u, int32_t top) {
         unit(u).keyboard_flag = 1;
         unit(u).keyboard_top = top;
