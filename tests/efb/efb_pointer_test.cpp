@@ -24,7 +24,10 @@ protected:
         unit().chart_view = &chart;
         unit().page_id = kEfbPageChartView;
     }
-    void TearDown() override { unit().chart_view = nullptr; }
+    void TearDown() override {
+        unit().chart_view = nullptr;
+        EfbRig::TearDown();
+    }
 
     static int32_t option_i32(size_t field) {
         int32_t v;

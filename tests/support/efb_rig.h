@@ -34,6 +34,9 @@ protected:
         }
     }
 
+    // The fake simulator goes with the test: no later test may reach it through the gauge API table.
+    void TearDown() override { ImportTable.entries[0].table = nullptr; }
+
     static EfbUnit& unit(int32_t u = 0) { return g_efb_units[u]; }
 
     void popup(int32_t u, bool open) { sim.visible_windows[kPopup[u]] = open; }
