@@ -309,9 +309,7 @@ void efb_power_toggle(EfbUnit* unit) {
     }
 }
 
-// The EFB pages come with the EFB framework; until then clicks and bezel keys change nothing.
-void efb_handle_click(int32_t, int32_t, int32_t) {}
-void efb_main_update(int32_t) {}
+// The EFB pages come with the EFB framework; until then the bezel keys change nothing.
 void efb_key_pwr(int32_t, int32_t) {}
 void efb_key_menu(int32_t, int32_t) {}
 void efb_key_backspace(int32_t, int32_t) {}

@@ -399,6 +399,7 @@ void efb_ground_snapshot(EfbUnit* unit);
 // A colour slot as the drawing layer's opaque ARGB.
 uint32_t efb_colour_argb(const EfbUnit& unit, int32_t slot);
 
+// The pointer event (unit, ignored, mouse flags) on the unit: wheel, drag or left click (efb_pointer.cpp).
 void efb_handle_click(int32_t unit, int32_t flags, int32_t flags2);
 // Each unit's per-frame step on the simulator's thread: housekeeping and the delayed button actions.
 void efb_main_update(int32_t unit);
