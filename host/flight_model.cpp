@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 #include <cmath>
+#include <iterator>
 
 namespace fm {
 
@@ -18,6 +19,16 @@ constexpr double kMaxSubstep = 1.0 / 72.0;
 constexpr double kFrameSeconds = 1.0 / 18.0;
 constexpr double kAxisMax = 16383.0;
 constexpr double kSurfaceLag = 0.15;
+
+// The simulator's altimeter events (their value the altimeter's number) and the module's set-data definitions
+// of the captain's, first officer's and standby settings, hPa then inHg.
+constexpr uint32_t kKohlsmanInc = 65883, kKohlsmanDec = 65884, kKohlsmanStd = 66846;
+constexpr uint32_t kAltimeterMbDefine = 4, kAltimeterHgDefine = 7;
+constexpr double kKohlsmanStepHpa = 0.01 * kHpaPerInHg;   // the knob's step, 0.01 inHg
+// The Kohlsman window's range: a setting outside it stops at its end.
+constexpr double kAltimeterMinHpa = 948.0, kAltimeterMaxHpa = 1084.0;
+
+void set_altimeter(double* hpa, double value) { *hpa = std::clamp(value, kAltimeterMinHpa, kAltimeterMaxHpa); }
 // Pitch: the elevator and the trim set the angle of attack the aircraft settles at.
 constexpr double kAlphaZeroDeg = 2.0;        // with the elevator and the trim neutral
 constexpr double kAlphaPerElevator = 0.8;    // degrees of alpha per degree of elevator or trim
@@ -389,6 +400,13 @@ bool FlightModel::key_event(uint32_t id, int32_t value) {
     case 65789: rate_ = std::min(16.0, rate_ * 2.0); return true;
     case 65790: rate_ = std::max(0.25, rate_ / 2.0); return true;
     case 65794: if (value == 1) paused_ = true; return true;
+    case kKohlsmanInc: case kKohlsmanDec: case kKohlsmanStd: {
+        if (value < 0 || value >= static_cast<int32_t>(std::size(s_.altimeter_hpa))) return true;
+        double& hpa = s_.altimeter_hpa[value];
+        if (id == kKohlsmanStd) hpa = kStandardHpa;
+        else set_altimeter(&hpa, hpa + (id == kKohlsmanInc ? kKohlsmanStepHpa : -kKohlsmanStepHpa));
+        return true;
+    }
     default: return false;
     }
 }
@@ -404,6 +422,10 @@ void FlightModel::set_data(uint32_t define_id, double value) {
         // Left, centre (nose), right.
         int gear = define_id == 22 ? 1 : define_id == 23 ? 0 : 2;
         s_.gear_pos[gear] = std::clamp(value, 0.0, 1.0) * 100.0;
+    } else if (define_id >= kAltimeterMbDefine && define_id < kAltimeterMbDefine + 3) {
+        set_altimeter(&s_.altimeter_hpa[define_id - kAltimeterMbDefine + 1], value);
+    } else if (define_id >= kAltimeterHgDefine && define_id < kAltimeterHgDefine + 3) {
+        set_altimeter(&s_.altimeter_hpa[define_id - kAltimeterHgDefine + 1], value * kHpaPerInHg);
     } else if (define_id == 29 || define_id == 30) {
         engine_set_running(type_, &s_.engine[define_id - 29], value != 0.0, engine_air(air(), mach()));
     }

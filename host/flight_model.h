@@ -37,6 +37,9 @@ public:
     virtual void simvar(const char* name, const char* units, double value) = 0;
 };
 
+inline constexpr double kStandardHpa = 1013.25;
+inline constexpr double kHpaPerInHg = 33.8638866667;
+
 struct State {
     double lat_deg = 0.0, lon_deg = 0.0;
     double alt_m = 0.0;                 // of the wheels' reference, above mean sea level
@@ -85,6 +88,9 @@ struct State {
     double nav_ident[2] = {1.0, 1.0};
     double adf_ident = 0.0;
     double marker_sound = 0.0;
+    // The altimeter settings (Kohlsman windows), hPa: 0 the simulator's own, 1 the captain's, 2 the first
+    // officer's, 3 the standby altimeter.
+    double altimeter_hpa[4] = {1013.25, 1013.25, 1013.25, 1013.25};
 };
 
 // The attitude rates seen along the body axes, rad/s, in the simulator's signs: X pitch (nose down positive),

@@ -192,6 +192,10 @@ void FlightModel::publish(OutputSink& sink) const {
     double alt_ft = s.alt_m / kFt;
     sink.aircraft_var("PLANE ALTITUDE", "feet", 0, alt_ft);
     for (int i = 0; i < 4; ++i) sink.aircraft_var("Indicated Altitude", "feet", i, alt_ft);
+    for (int i = 0; i < 4; ++i) {
+        sink.aircraft_var("KOHLSMAN SETTING MB", "Millibars", i, s.altimeter_hpa[i]);
+        sink.aircraft_var("KOHLSMAN SETTING HG", "inHg ", i, s.altimeter_hpa[i] / kHpaPerInHg);
+    }
     // Above 100 the strut compresses with the load on its wheel.
     for (int g = 0; g < 3; ++g)
         sink.aircraft_var("GEAR ANIMATION POSITION", "keyframe", g, s.gear_pos[g] + (s.on_ground ? 100.0 * s.strut : 0.0));

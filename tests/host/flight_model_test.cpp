@@ -580,3 +580,40 @@ TEST(FlightModelPushback, TurnKeysSwingTheTailAndTheTugKeyToggles) {
     air.model.key_event(66483, 1);
     EXPECT_EQ(air.model.state().pushback, 3) << "no tug in the air";
 }
+
+// The altimeter settings the module reads back: standard until set, the module's set-data in hPa or inHg on
+// its own altimeter only, the knob events a 0.01 inHg step, STD the standard setting; a setting beyond the
+// window stops at its end and an event for no altimeter changes nothing.
+TEST(FlightModelFakeSim, AltimeterSettingsFollowTheModulesWritesAndEvents) {
+    struct Case {
+        const char* what;
+        uint32_t define;   // 0: none
+        double value;
+        uint32_t event;    // 0: none
+        int32_t event_value;
+        double hpa[4];
+    } cases[] = {
+        {"untouched", 0, 0, 0, 0, {1013.25, 1013.25, 1013.25, 1013.25}},
+        {"captain in hPa", 4, 1000.0, 0, 0, {1013.25, 1000.0, 1013.25, 1013.25}},
+        {"standby in inHg", 9, 29.50, 0, 0, {1013.25, 1013.25, 1013.25, 29.50 * 33.8638866667}},
+        {"first officer beyond the window", 5, 2000.0, 0, 0, {1013.25, 1013.25, 1084.0, 1013.25}},
+        {"captain up a step", 0, 0, 65883, 1, {1013.25, 1013.25 + 0.338638866667, 1013.25, 1013.25}},
+        {"first officer in hPa then STD", 5, 990.0, 66846, 2, {1013.25, 1013.25, 1013.25, 1013.25}},
+        {"standby down from 1000", 6, 1000.0, 65884, 3, {1013.25, 1013.25, 1013.25, 1000.0 - 0.338638866667}},
+        {"no such altimeter", 0, 0, 65883, 7, {1013.25, 1013.25, 1013.25, 1013.25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake::Sim sim;
+        Flight f = parked();
+        sim.flight_model = &f.model;
+        if (c.define) f.model.set_data(c.define, c.value);
+        if (c.event) f.model.key_event(c.event, c.event_value);
+        sim.fly_frame();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(sim.aircraft_vars["KOHLSMAN SETTING MB|Millibars|" + std::to_string(i)], c.hpa[i], 1e-6) << i;
+            EXPECT_NEAR(sim.aircraft_vars["KOHLSMAN SETTING HG|inHg |" + std::to_string(i)], c.hpa[i] / 33.8638866667,
+                        1e-6) << i;
+        }
+    }
+}
