@@ -236,7 +236,7 @@ void flap_speeds(const HgsInputs& in, const SideInputs& s) {
 void headings(const HgsInputs& in, const SideInputs& s) {
     HgsData& h = g_hgs;
     const double vr = in.magvar, t_mag = in.irs_track, hd = s.heading;
-    const bool t = in.heading_ref_true != 0;
+    const bool t = in.heading_ref_flag != 0;
     const bool aligned = irs_aligned(in, s.side);
     h.wind_speed_kt = hgs_field(finite_or(in.wind_speed, 0));
     h.wind_dir_deg = hgs_field(finite_or(wrap(in.wind_dir - vr), 0));

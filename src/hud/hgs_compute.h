@@ -64,7 +64,7 @@ struct HgsInputs {
     double irs_heading;
     double irs_track;
     double fpa;
-    uint8_t heading_ref_true;
+    uint8_t heading_ref_flag;      // 1 while the IRS gives magnetic headings (its normal reference)
     double magvar;                 // positive east: magnetic = true - magvar
     // Simulator tokens.
     double pitch, slip, mach, aoa_rad, aoa_indicator, wind_speed, wind_dir, marker, cas, ground_speed;

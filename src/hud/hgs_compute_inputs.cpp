@@ -42,6 +42,7 @@
 #include "systems/flaps.h"
 #include "systems/irs_model.h"
 #include "systems/lever_records.h"
+#include "systems/map_display_records.h"
 #include "systems/nav_radios.h"
 #include "systems/power_gate.h"
 #include "systems/radio_panels.h"
@@ -153,7 +154,7 @@ void hgs_gather_inputs(HgsInputs& in) {
     in.irs_heading = g_irs_heading;
     in.irs_track = g_irs_track;
     in.fpa = g_flight_path_angle;
-    in.heading_ref_true = 0;
+    in.heading_ref_flag = g_heading_is_magnetic;
     in.position = g_position;
     in.magvar = latlon_valid(&g_position) ? -magvar_at(&g_position) : 0.0;
 

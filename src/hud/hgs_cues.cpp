@@ -155,7 +155,7 @@ void hgs_flight_path(const HgsInputs& in, const HgsCueContext& c) {
     if (drift_ok) {
         const int side = in.irs_transfer == 2 ? 1 : 0;
         double t = in.irs_track, hd = in.adiru_test[side] ? kIrsTestHeading : in.irs_heading;
-        if (in.heading_ref_true) {
+        if (in.heading_ref_flag) {
             t = normalise_angle_360(t + in.magvar);
             hd = normalise_angle_360(hd + in.magvar);
         }

@@ -6,7 +6,9 @@
 #include "hud/hgs.h"
 #include "hud/hgs_compute.h"
 #include "hud/hgs_data.h"
+#include "hud/hgs_flags.h"
 #include "systems/irs_model.h"
+#include "systems/map_display_records.h"
 
 namespace hgs_compute_aircraft_test {
 
@@ -43,7 +45,18 @@ TEST_F(HgsInTheAir, IrsTransferAndTheAdiruSelfTest) {
     EXPECT_NEAR(g_hgs.slip_pct, -90.55f, 0.005f);
     EXPECT_EQ(g_irs_heading, 15.0);
     EXPECT_EQ(g_irs_state[1], IrsState::kNavigating);
-    EXPECT_EQ(g_hgs.heading_a_deg, 15.0f);
+    EXPECT_EQ(g_hgs.heading_b_deg, 15.0f) << "the magnetic heading is the one shown";
+}
+
+// The IRS navigates on magnetic headings: the HUD shows the magnetic heading and track, and no TRU.
+TEST_F(HgsInTheAir, TheHeadingsAreMagneticWhileTheIrsIs) {
+    start_airborne(5000, 220, 160);
+    ASSERT_EQ(g_heading_is_magnetic, 1);
+    frame(2);
+    EXPECT_EQ(g_hgs.heading_use_a, 0);
+    EXPECT_NEAR(g_hgs.heading_b_deg, g_irs_heading, 0.01);
+    EXPECT_NEAR(g_hgs.track_deg, g_irs_track, 0.01);
+    EXPECT_EQ(g_hgs_true_ref_ann, 0);
 }
 
 }  // namespace hgs_compute_aircraft_test
