@@ -15,12 +15,10 @@ extern uint8_t g_min_manoeuvre_shown;    // the minimum manoeuvre band is armed
 extern uint8_t g_stick_shaker[2];
 
 // What the speed-limit logic gives the autoflight beyond the limits above, -1 is no limit: a low-speed
-// reference with a flag per side, the per-side flags that keep the autopilot from engaging, and the flag that
-// suppresses the autopilot disconnect aural.
+// reference with a flag per side and the flag that suppresses the autopilot disconnect aural.
 struct SpeedLimits {
     double low_speed_ref = -1;
     uint8_t low_speed_ref_flags[2] = {0, 0};
-    uint8_t side_alert[2] = {0, 0};
     uint8_t aural_priority = 0;
 };
 extern SpeedLimits g_speed_limits;
