@@ -1,4 +1,4 @@
-// The alert states the PFD's attitude, speed and vertical speed scales show: the bank-angle upset and the
+// The alert states the PFD's attitude and vertical speed scales show: the bank-angle upset and the
 // TCAS resolution advisory's vertical speed limits.
 #pragma once
 #include <cstdint>
