@@ -101,7 +101,7 @@ int32_t autopilot_engage_check(int32_t kind, int32_t channel) {
         if (!(ils_pair && high)) return 14;
     }
     if (IRS_Switch_Status != 1) return 15;
-    if (g_speed_limits.side_alert[channel]) return 16;
+    if (g_stick_shaker[channel]) return 16;
     if (!second_approach) return 0;
     char a[16], b[16];
     nav_tuning_text(0, a, sizeof a);

@@ -4,6 +4,5 @@
 uint8_t g_bank_upset = 0;
 double g_ra_climb_vs = kNoVsLimit;
 double g_ra_descend_vs = kNoVsLimit;
-double g_spd_lim[2] = {-1.0, -1.0};
 
-LOAD_VALUES(g_bank_upset, g_ra_climb_vs, g_ra_descend_vs, g_spd_lim)
+LOAD_VALUES(g_bank_upset, g_ra_climb_vs, g_ra_descend_vs)

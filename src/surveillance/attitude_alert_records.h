@@ -1,5 +1,5 @@
-// The alert states the PFD's attitude, speed and vertical speed scales show: the bank-angle upset, the
-// TCAS resolution advisory's vertical speed limits and the speed-limit flag.
+// The alert states the PFD's attitude and vertical speed scales show: the bank-angle upset and the
+// TCAS resolution advisory's vertical speed limits.
 #pragma once
 #include <cstdint>
 
@@ -10,4 +10,3 @@ extern uint8_t g_bank_upset;             // set at 45 degrees of bank (65 nose l
 // what the advisory forbids.
 extern double g_ra_climb_vs;             // ft/min; kNoVsLimit none
 extern double g_ra_descend_vs;           // ft/min; kNoVsLimit none
-extern double g_spd_lim[2];              // per side; exactly 0 shows the speed-limit flag, -1 none

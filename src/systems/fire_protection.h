@@ -19,7 +19,6 @@ extern uint8_t g_cargo_fire_fwd, g_cargo_fire_aft;   // the compartment's fire f
 extern int32_t g_eng_discharge_count[2];
 extern int32_t g_eng_discharge_timer[2];         // 180
 extern int32_t g_apu_discharge_timer;               // 180
-extern uint8_t g_engine_fire_handle_unlocked[2];
 extern uint8_t g_engine_fire_warning[2];            // the fire or overheat light's condition: the handle pulls
 extern uint8_t g_apu_fire_handle_override;          // the virtual cockpit's override, held
 

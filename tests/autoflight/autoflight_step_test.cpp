@@ -90,14 +90,14 @@ TEST_F(Step, EngageMonitorDropsAChannelWithItsCheckCode) {
         {"FCC A's first supply open", [] { g_circuit_breakers[kBrkFccA1] = 0; }, 15007},
         {"IRS transfer off NORMAL", [] { IRS_Switch_Status = 0; }, 15015},
         {"stabilizer trim cut out", [] { Stab_Trim_Primary_Switch_Status = 2; }, 15002},
-        {"speed-limit alert", [] { g_speed_limits.side_alert[0] = 1; }, 15016},
+        {"stick shaker", [] { g_stick_shaker[0] = 1; }, 15016},
     };
     for (const Case& c : cases) {
         g_fail_fcc_1 = 0;
         g_circuit_breakers[kBrkFccA1] = 1;
         IRS_Switch_Status = 1;
         Stab_Trim_Primary_Switch_Status = 0;
-        g_speed_limits.side_alert[0] = 0;
+        g_stick_shaker[0] = 0;
         g_ap_cmd_a = 1;
         update();
         ASSERT_EQ(g_ap_cmd_a, 1) << c.what;

@@ -94,7 +94,7 @@ inline void keep_nd_inputs(Restore& r) {
                g_efis_vor_adf_r, g_options, g_drift_angle, g_mcp_heading, g_adiru, g_token_vars, g_wind_shown);
     r.keep_all(g_gpws_alert_code, g_gpws_test_long_timer, g_gpws_test_cursor, g_gpws_obstacle_alert, g_pws_state,
                g_pws_position, g_pws_range, g_wxr_active, g_wxr_available, g_tcas_test_timer, g_tcas_failed,
-               g_tcas_available, g_tcas_mode, Transponder_Reply_Selector_Status, g_fmc_failed, g_active_route,
+               g_ipc_traffic_enabled, g_tcas_mode, Transponder_Reply_Selector_Status, g_fmc_failed, g_active_route,
                VHF_NAV_Switch_Status, g_nd_range_timer, g_gpws_inhibit, g_fmc_msg.rnp_alert, g_nd_mode_mismatch,
                g_graphics_started, g_terrain_fail, g_terrain_highest, g_terrain_lowest, g_gear_lever,
                g_short_runway_alert_2, g_on_taxiway_alert, FMC_Switch_Status, g_gls_channel, g_display_units);
@@ -157,7 +157,7 @@ protected:
         g_wxr_active = 0;
         g_tcas_test_timer = -1;
         g_tcas_failed = 0;
-        g_tcas_available = 1;
+        g_ipc_traffic_enabled = 1;
         g_tcas_mode = TcasMode::kTaRa;
         Transponder_Reply_Selector_Status = 1;
         g_fmc_failed[0] = g_fmc_failed[1] = 0;

@@ -98,7 +98,7 @@ protected:
                           g_gps_position, g_gps_invalid, g_irs_position, g_rnp, g_anp, g_xtk_error, g_vnav_path_dev_display);
         restore_.keep_all(g_vert_rnp_ft, g_vertical_anp, g_flight_phase, g_gear_pos_nose, g_vor_latlon,
                           g_nav1_course_line, g_nav2_course_line, Transponder_Selector_Status,
-                          Transponder_TCAS_Airspace_Selector_Status, g_xpdr_failed, g_tcas_low_alt, g_on_ground,
+                          Transponder_TCAS_Airspace_Selector_Status, g_xpdr_failed, g_tcas_below_1000, g_on_ground,
                           g_adr_altitude_valid, g_adr_airspeed_valid, g_irs_vs_valid, g_indicated_altitude,
                           g_mcp_altitude, g_dest_elevation, g_origin_runways, g_dest_runways, g_bank_deg, g_pfd_track);
         g_nd_fixes.count = g_nd_airports.count = 0;
@@ -112,7 +112,7 @@ protected:
         g_options.NPS = 0;
         g_options.STDfix = 0;
         g_gear_pos_nose = 0;
-        g_tcas_low_alt = 0;
+        g_tcas_below_1000 = 0;
         Transponder_Selector_Status = 0;
         Transponder_TCAS_Airspace_Selector_Status = 0;
         g_xpdr_failed[0] = g_xpdr_failed[1] = 0;
@@ -435,9 +435,9 @@ TEST_F(NdMap, TrafficTable) {
          {target(2, 2701, 2)}, " +27", white, 1, ""},
         {"RA below, gear down: listed, no symbol", [] { g_gear_pos_nose = 100; }, {target(3.2, -300, 4)},
          "RA 3.2 -03", red, 0, ""},
-        {"RA below, gear down, low: neither", [] { g_gear_pos_nose = 100; g_tcas_low_alt = 1; },
+        {"RA below, gear down, low: neither", [] { g_gear_pos_nose = 100; g_tcas_below_1000 = 1; },
          {target(3.2, -300, 4)}, "", red, 0, "RA 3.2 -03"},
-        {"TA below, gear down, low: listed", [] { g_gear_pos_nose = 100; g_tcas_low_alt = 1; },
+        {"TA below, gear down, low: listed", [] { g_gear_pos_nose = 100; g_tcas_below_1000 = 1; },
          {target(3.2, -300, 3)}, "TA 3.2 -03", amber, 0, ""},
         {"IFR6000 below, gear down: a symbol, never listed", [] { g_gear_pos_nose = 100; },
          {target(2, -300, 4, 0, "IFR6000")}, " -03", red, 1, "RA 2.0 -03"},
@@ -451,7 +451,7 @@ TEST_F(NdMap, TrafficTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Restore local;
-        local.keep_all(Transponder_TCAS_Airspace_Selector_Status, g_options, g_gear_pos_nose, g_tcas_low_alt,
+        local.keep_all(Transponder_TCAS_Airspace_Selector_Status, g_options, g_gear_pos_nose, g_tcas_below_1000,
                        EFIS_1_TFC, g_tcas_test_timer, g_tcas_highest_class, g_xpdr_failed);
         EFIS_1_TFC = 1;
         c.set();

@@ -44,6 +44,7 @@
 #include "surveillance/attitude_alert_records.h"
 #include "surveillance/map_picture_records.h"
 #include "surveillance/pws_records.h"
+#include "surveillance/raas.h"
 #include "surveillance/weather_link.h"
 #include "surveillance/wxr_records.h"
 #include "surveillance/speed_limits.h"
@@ -111,7 +112,7 @@ inline void pfd_instruments_resting() {
     g_gpws_test_long_timer = -1;
     g_gpws_test_cursor = 0;
     g_pws_state = 0;
-    g_speedbrake_alert = g_max_reverse_alert = g_go_around_alert = 0;
+    g_speedbrake_alert = g_raas_max_brakes = g_raas_overrun = 0;
     set_token(kTokMarker, 0);
     set_token(kTokTick18, 0);
     set_token(kTokZuluHour, 9);
@@ -143,7 +144,6 @@ inline void level_flight() {
         g_aoa_failed[s] = 0;
         g_stall_warn_valid[s] = 1;
         g_mach_above_04[s] = 0;
-        g_spd_lim[s] = -1;
         g_efis_mins_mode[s] = MinsMode::kRadio;
         g_efis_baro_mins_shown[s] = g_efis_radio_mins_shown[s] = 0;
         g_efis_baro_std[s] = 0;
@@ -178,7 +178,7 @@ inline void level_flight() {
     g_tcas_test_timer = -1;
     g_gpws_alert_code = kGpwsNone;
     g_vmax_speed = g_max_manoeuvre_speed = g_stick_shaker_speed = g_min_manoeuvre_speed = -1;
-    g_speed_limits_valid[0] = g_speed_limits_valid[1] = 0;
+    g_speed_limits_valid[0] = g_speed_limits_valid[1] = 1.0;   // both sources good: no SPD LIM flag
     g_min_manoeuvre_shown = g_airborne_settled = 0;
     g_speed_trend_shown = 0;
     g_afds_pitch_mode = PitchMode::kNone;

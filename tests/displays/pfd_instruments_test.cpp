@@ -688,8 +688,8 @@ TEST_F(PfdInstruments, WarningByPriority) {
         g_gpws_test_cursor = c.phase;
         g_pws_state = c.pws;
         g_speedbrake_alert = c.speedbrake;
-        g_max_reverse_alert = c.reverse;
-        g_go_around_alert = c.go_around;
+        g_raas_max_brakes = c.reverse;
+        g_raas_overrun = c.go_around;
         auto rs = draw();
         int shown = 0;
         for (const char* w : {"PULL UP", "WINDSHEAR", "SPEEDBRAKE", "MAX REVERSE", "GO AROUND"}) {

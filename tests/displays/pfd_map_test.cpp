@@ -55,9 +55,9 @@ protected:
         EFIS_1_ND_STA = EFIS_1_ND_WPT = EFIS_1_ND_ARPT = EFIS_1_TFC = EFIS_1_ND_DATA = 0;
         g_mcp_heading = 30;
         g_active_route = 0;
-        g_tcas_available = 1;
+        g_ipc_traffic_enabled = 1;
         Transponder_Reply_Selector_Status = 1;
-        g_tcas_low_alt = 0;
+        g_tcas_below_1000 = 0;
         g_gpws_inhibit[kInhibitTerr].lever = 2;
         for (RouteMarker* m : {&g_tc_marker, &g_td_marker, &g_dest_marker}) m->position = LatLon{-200, -200};
         for (RouteMarker& m : g_step_climb_markers) m.position = LatLon{-200, -200};
@@ -242,7 +242,7 @@ TEST_F(PfdMap, AnnunciationColumnRows) {
         {kTaRa, 1, 0, "TA ONLY"}, {kTaRa, 0, 0, ""}, {kTaRa, 0, 1, "TFC"}, {kTaOnly, 0, 1, "TFC,TA ONLY"}};
     for (const Case& c : cases) {
         g_tcas_mode = c.tcas_mode;
-        g_tcas_low_alt = c.low_alt;
+        g_tcas_below_1000 = c.low_alt;
         EFIS_1_TFC = c.tfc;
         EXPECT_EQ(texts_of(column(map(), kOx + 7, colour(3))), c.column) << int(c.tcas_mode) << int(c.low_alt);
     }
@@ -397,7 +397,7 @@ TEST_F(PfdMapTraffic, GearDownBelowTheAircraftListsInsteadOfDrawing) {
     EXPECT_FALSE(has_text(rs, "TA 6.0 -05"));
     EXPECT_EQ(count(rs, "fill_rectangle", red()), 0);
     EXPECT_EQ(count(rs, "fill_ellipse", amber()), 1);
-    g_tcas_low_alt = 1;   // below 1000 ft: the RA neither drawn nor listed, the TA listed
+    g_tcas_below_1000 = 1;   // below 1000 ft: the RA neither drawn nor listed, the TA listed
     rs = map();
     EXPECT_FALSE(has_text(rs, "RA 4.0 -06"));
     EXPECT_TRUE(text_at(rs, "TA 3.0 -03", kOx + 453, 440));

@@ -559,7 +559,7 @@ TEST_F(Pfd, ReferenceSpeedAndSpdRefTexts) {
     g_v2_set = 1;
     g_ground_latch_b = 1;
     g_options.SpeedBug_80 = 1;
-    g_spd_lim[0] = 0;
+    g_speed_limits_valid[0] = 0;
     g_adc_cas[0] = 120;
     rs = draw();
     EXPECT_EQ(count_at(rs, "fill_polygon", white(), 126, 168 - 45 * 2, 0.01), 1);

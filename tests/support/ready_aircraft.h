@@ -27,6 +27,7 @@
 #include "systems/air_ground.h"
 #include "systems/electrical.h"
 #include "systems/engines.h"
+#include "systems/flaps.h"
 #include "systems/hydraulics.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
@@ -84,6 +85,20 @@ protected:
         pitch_ref_ = model.state().theta / kDeg;
         hold_altitude = true;
         make_ready();
+        for (int i = 0; i < 5; ++i) frame();
+        if (flap_detent > 0) settle_flaps(alt_ft, kias, heading_true);
+    }
+
+    // The module's flap indication runs out toward the model's flaps; until it arrives the speed-limit logic
+    // sees the flaps of the way out, and its stick shaker keeps the autopilot from engaging.
+    void settle_flaps(double alt_ft, double kias, double heading_true) {
+        double last = -1;
+        for (int i = 0; i < 18 * 60 && g_te_flap_left != last; ++i) {
+            last = g_te_flap_left;
+            frame();
+        }
+        model.place(47.45, -122.31, alt_ft, heading_true, kias, false);
+        pitch_ref_ = model.state().theta / kDeg;
         for (int i = 0; i < 5; ++i) frame();
     }
 

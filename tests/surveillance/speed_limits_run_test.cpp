@@ -1,5 +1,6 @@
 // The speed limits and stall warnings through jexa-sim: the demo's flight at 250 kt with flaps 1 shows the flap
-// placard as the top of the captain's speed tape and sounds nothing; an aircraft placed clean at 160 kt and
+// placard as the top of the captain's speed tape and sounds nothing, and SPD LIM only while the speed limits'
+// air data sources are still coming up; an aircraft placed clean at 160 kt and
 // 136,700 lb (below its 1-g stall speed) shakes the stick once the placing's slew hold ends, until it is placed
 // again with the flaps out, and calls AIRSPEED LOW.
 #include <gtest/gtest.h>
@@ -29,6 +30,32 @@ int lowest_red_of_the_bar(const sim_run::Shared& run, int frame) {
             if (reddish(gfx::dc_pixel(dc, x, y))) lowest = y;
     gfx::delete_dc(dc);
     return lowest;
+}
+
+bool amber(uint32_t argb) {
+    const uint32_t r = argb >> 16 & 0xFF, g = argb >> 8 & 0xFF, b = argb & 0xFF;
+    return r > 180 && g > 100 && g < 210 && b < 100;
+}
+
+// The amber pixels of the SPD LIM flag's box beside the captain's speed tape at a frame; -1 without the picture.
+int amber_in_the_speed_limit_flag(const sim_run::Shared& run, int frame) {
+    char name[64];
+    std::snprintf(name, sizeof name, "out/PFD_CAPT_CAPT_IFR_f%05d.png", frame);
+    gfx::Dc dc = gfx::create_dc_from_png((run.dir / name).c_str());
+    if (!dc) return -1;
+    int count = 0;
+    for (int y = 54; y < 78; ++y)
+        for (int x = 364; x < 384; ++x) count += amber(gfx::dc_pixel(dc, x, y));
+    gfx::delete_dc(dc);
+    return count;
+}
+
+TEST(SpeedLimitsRun, SpdLimShowsOnlyUntilTheSpeedLimitsSourcesAreGood) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    // At frame 300 the yaw damper computers that make a source good are not yet valid; by the flight they are.
+    EXPECT_GT(amber_in_the_speed_limit_flag(run, 300), 20);
+    for (int frame : {500, 640, 700}) EXPECT_EQ(amber_in_the_speed_limit_flag(run, frame), 0) << frame;
 }
 
 TEST(SpeedLimitsRun, TheFlapPlacardTopsTheSpeedTapeInTheDemosFlight) {

@@ -216,7 +216,7 @@ void ctl_engine_fire_pull(uint8_t play, int32_t engine, int32_t unlock) {
     uint8_t& handle = *kEngineHandle[engine];
     switch (position(handle)) {
         case kStowed:
-            if (!g_engine_fire_handle_unlocked[engine] && !g_engine_fire_warning[engine] && unlock == 0 &&
+            if (!g_engine_fire_warning[engine] && unlock == 0 &&
                 !g_engine_fire_override[engine])
                 return;
             sound_play("FireHandle_Pull", play);

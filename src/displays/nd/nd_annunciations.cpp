@@ -151,13 +151,13 @@ void tcas_state(const Frame& f, const Column& c) {
         if (f.irs_mode == IrsState::kNavigating && latlon_valid(&pos) && moe) tcas_test_pattern(f);
         return;
     }
-    if (!test && !in.g_tcas_failed && f.irs_mode == IrsState::kNavigating && in.g_tcas_available) {
+    if (!test && !in.g_tcas_failed && f.irs_mode == IrsState::kNavigating && in.g_ipc_traffic_enabled) {
         if (in.Transponder_Reply_Selector_Status == 0 || (tfc && in.g_tcas_mode == TcasMode::kStandby && moe)) {
             f.boxed("TCAS", 12.6f, x, y1, kPalAmber);
             f.boxed("OFF", 12.6f, x, y2, kPalAmber);
         } else if (in.g_tcas_mode != TcasMode::kStandby) {
             if (tfc && moe) f.boxed("TFC", 9.5f, x, y1, kPalCyan);
-            if (in.g_tcas_mode == TcasMode::kTaOnly || in.g_tcas_low_alt) f.boxed("TA ONLY", 9.5f, x, y2, kPalCyan);
+            if (in.g_tcas_mode == TcasMode::kTaOnly || in.g_tcas_below_1000) f.boxed("TA ONLY", 9.5f, x, y2, kPalCyan);
         }
         return;
     }
@@ -213,7 +213,7 @@ void failures(const Frame& f, const Column& c) {
     const DrawInputs& in = *f.in;
     if (!f.map_or_expanded()) return;
     const float x = f.x0 + 8;
-    if (in.g_pws_fault_count > 216) f.boxed("PWS FAIL", 12.6f, x, c.b2 + 211, kPalAmber);
+    if (in.g_pws_test_timer > 216) f.boxed("PWS FAIL", 12.6f, x, c.b2 + 211, kPalAmber);
     if (in.g_pws_test_state != WxrTestState::kWxrShown) return;
     f.boxed("WXR", 12.6f, x, c.b + 339, kPalAmber);
     f.boxed(in.g_pws_test_shown ? "TEST" : "FAIL", 12.6f, x, c.b + 353, kPalAmber);

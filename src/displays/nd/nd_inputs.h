@@ -10,6 +10,8 @@
 #include "controls/fmc_source_switch_records.h"
 #include "fmc/core/gls_channels.h"
 #include "fmc/path/runway_lookup_records.h"
+#include "sim/sim_state.h"
+#include "surveillance/alert_lights.h"
 #include "surveillance/gpws_callout_records.h"
 #include "surveillance/gpws_records.h"
 #include "surveillance/map_picture_records.h"   // g_terrain_highest, g_terrain_lowest
@@ -32,13 +34,10 @@ constexpr GpwsTestRange kGpwsTestObstacleWarning{1800001, 2099999};
 constexpr GpwsTestRange kGpwsTestObstacleCaution{2100001, 2299999};
 constexpr GpwsTestRange kGpwsTestWindshear{420001, 1199999};
 constexpr GpwsTestRange kGpwsTestPullUp{200001, 419999}, kGpwsTestPullUpAgain{1200001, 1749999};
-extern int32_t g_pws_fault_count;
 extern uint8_t g_on_taxiway_alert, g_short_runway_alert, g_short_runway_alert_2;
 
 // Weather radar and TCAS.
 extern uint8_t g_wxr_control;              // 0 TEST
-extern uint8_t g_tcas_available;
-extern uint8_t g_tcas_low_alt;
 
 // Radios: the first terms of the four bearings (the mirror's token terms are added), the inhibits of the NAV
 // TEST's deflections and the ADF's flag that shows its bearing during the ADF TEST; the GLS channel texts are

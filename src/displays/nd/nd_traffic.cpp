@@ -83,7 +83,7 @@ void advisory_list(const Frame& f, float base, double own) {
     LatLon pos = in.g_position;
     int32_t row = 0;
     for (const int32_t cls : {int32_t(kTrafficResolution), int32_t(kTrafficAdvisory)}) {
-        if (cls == kTrafficResolution && in.g_tcas_low_alt) continue;
+        if (cls == kTrafficResolution && in.g_tcas_below_1000) continue;
         each_target(in, [&](const TrafficTarget& t) {
             if (t.threat_class != cls || !suppressed(in, t, own)) return;
             LatLon at{t.latitude, t.longitude};

@@ -41,6 +41,7 @@
 #include "state/options.h"
 #include "surveillance/alert_table.h"
 #include "surveillance/attitude_alert_records.h"
+#include "surveillance/raas.h"
 #include "surveillance/speed_limits.h"
 #include "systems/air_ground.h"
 #include "systems/efis_clocks.h"

@@ -411,14 +411,14 @@ void tcas_rows(const Area& a) {
         a.boxed("TCAS TEST", 460, kPalCyan);
         return;
     }
-    if (!g_tcas_failed && a.irs_mode == IrsState::kNavigating && g_tcas_available) {
+    if (!g_tcas_failed && a.irs_mode == IrsState::kNavigating && g_ipc_traffic_enabled) {
         const bool tfc = selected(a.panel, EFIS_1_TFC, EFIS_2_TFC);
         if (Transponder_Reply_Selector_Status == 0 || (tfc && g_tcas_mode == TcasMode::kStandby && a.mode_rule())) {
             a.boxed("TCAS", 460, kPalAmber);
             a.boxed("OFF", 470, kPalAmber);
         } else if (g_tcas_mode != TcasMode::kStandby) {
             if (tfc && a.mode_rule()) a.boxed("TFC", 460, kPalCyan);
-            if (g_tcas_mode == TcasMode::kTaOnly || g_tcas_low_alt) a.boxed("TA ONLY", 470, kPalCyan);
+            if (g_tcas_mode == TcasMode::kTaOnly || g_tcas_below_1000) a.boxed("TA ONLY", 470, kPalCyan);
         }
         return;
     }
@@ -456,7 +456,7 @@ void terrain_rows(const Area& a) {
 
 void radar_rows(const Area& a) {
     if (!a.mode_rule()) return;
-    if (g_pws_fault_count >= 217) a.boxed("PWS FAIL", 370, kPalAmber);
+    if (g_pws_test_timer >= 217) a.boxed("PWS FAIL", 370, kPalAmber);
     if (g_pws_test_state != WxrTestState::kWxrShown) return;
     a.boxed("WXR", 370, kPalAmber);
     a.boxed(g_pws_test_shown ? "TEST" : "FAIL", 380, kPalAmber);
@@ -591,7 +591,7 @@ void advisory_list(const Area& a, double own) {
     LatLon pos = g_position;
     int32_t k = 0;
     for (const int32_t cls : {int32_t(kTrafficResolution), int32_t(kTrafficAdvisory)}) {
-        if (cls == kTrafficResolution && g_tcas_low_alt) continue;
+        if (cls == kTrafficResolution && g_tcas_below_1000) continue;
         each_target([&](const TrafficTarget& t) {
             if (t.threat_class != cls || !listed_instead(t, own)) return;
             LatLon at{t.latitude, t.longitude};

@@ -150,9 +150,9 @@ void pfd_draw_warnings(PfdKit& k, const PfdSources&) {
         if (!(alert == 0 || in.g_pws_state == 2 || shear_test)) colour = kBrushAmber;
     } else if (in.g_speedbrake_alert) {
         text = "SPEEDBRAKE";
-    } else if (in.g_max_reverse_alert) {
+    } else if (in.g_raas_max_brakes) {
         text = "MAX REVERSE";
-    } else if (in.g_go_around_alert) {
+    } else if (in.g_raas_overrun) {
         text = "GO AROUND";
     }
     if (!text) return;

@@ -11,7 +11,6 @@ uint8_t g_aoa_disagree;
 
 uint8_t g_clock_failed[2];
 
-uint8_t g_max_reverse_alert, g_go_around_alert;
 
-LOAD_VALUES(g_aoa_disagree, g_clock_failed, g_fma_shown, g_go_around_alert, g_max_reverse_alert,
+LOAD_VALUES(g_aoa_disagree, g_clock_failed, g_fma_shown, 
             g_pfd_heading, g_pfd_track, g_tru_box_timer, g_vpath_alert_timer)

@@ -30,4 +30,3 @@ extern uint8_t g_aoa_disagree;
 extern uint8_t g_clock_failed[2];
 
 // Runway awareness calls shown on the PFD.
-extern uint8_t g_max_reverse_alert, g_go_around_alert;

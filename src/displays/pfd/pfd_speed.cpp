@@ -303,7 +303,7 @@ void mach_readout(PfdKit& k, const PfdSources& p) {
 
 void speed_limit_flag(PfdKit& k, const PfdSources& p) {
     const PfdInputs& in = k.in;
-    if (in.g_spd_lim[p.s2] != 0.0) return;
+    if (in.g_speed_limits_valid[p.s2] != 0.0) return;
     k.fill_rect(kBrushBackground, k.x0 + 130, k.y0 + 54, 19, 24);
     k.text("SPD", kFont10_8, k.x0 + 140, k.y0 + 62, gfx::kAlignCentre, kBrushAmber);
     k.text("LIM", kFont10_8, k.x0 + 140, k.y0 + 72, gfx::kAlignCentre, kBrushAmber);
