@@ -125,7 +125,10 @@ bool wait_frame_work(uint32_t timeout_ms);
 // The Windows C runtime's generator: values 0..32767.
 void crt_srand(uint32_t seed);
 int32_t crt_rand();
+// Calendar seconds. On the manual clock with an epoch set, the epoch (the calendar time at the clock's start)
+// plus the clock's time since, so that runs on it draw the same numbers; else the real time.
 uint32_t time_seconds();
+void set_manual_epoch(uint32_t seconds);
 
 // Outside libraries already loaded in the simulator's process. Empty unless a test or the host registers one.
 void* get_module_handle(const char* name);
