@@ -288,6 +288,7 @@ int main(int argc, char** argv) {
     if (!options.realtime) {
         plat::use_manual_clock(true);
         plat::set_manual_epoch(kManualClockEpoch);
+        plat::hold_new_threads(true);
     }
     plat::Window window = plat::create_window("FS98MAIN", sim_window_proc);
     host::links_start(options.simconnect_version);

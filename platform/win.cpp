@@ -91,6 +91,7 @@ std::atomic<bool> g_manual_clock{false};
 std::atomic<uint32_t> g_manual_ms{0};
 std::atomic<uint32_t> g_manual_start_ms{0};   // the manual clock's reading when it was taken up
 std::atomic<int64_t> g_manual_epoch{-1};      // calendar seconds at that start; -1: none set
+std::atomic<bool> g_hold_new_threads{false};
 const auto g_clock_start = std::chrono::steady_clock::now();
 
 int32_t default_message_box(const char* text, const char* caption, uint32_t) {
@@ -689,7 +690,7 @@ Thread thread_start(ThreadProc proc, void* arg) {
     t->clock = std::make_shared<ClockThread>();
     t->clock->owed = true;   // an advance waits for a new thread's first sleep too
     // One started by a thread of the clock runs at once, inside its starter's step, which the advance waits for.
-    t->clock->held = g_manual_clock.load() && !t_clock_thread;
+    t->clock->held = g_hold_new_threads.load() && g_manual_clock.load() && !t_clock_thread;
     {
         std::lock_guard<std::mutex> lock(g_clock.mutex);
         g_clock.threads.push_back(t->clock.get());
@@ -794,6 +795,8 @@ int32_t crt_rand() {
 
 void set_manual_epoch(uint32_t seconds) { g_manual_epoch = seconds; }
 
+void hold_new_threads(bool hold) { g_hold_new_threads = hold; }
+
 uint32_t time_seconds() {
     const int64_t epoch = g_manual_epoch.load();
     if (!g_manual_clock.load() || epoch < 0) return static_cast<uint32_t>(std::time(nullptr));
@@ -841,6 +844,7 @@ void process_reset() {
     g_manual_ms = 0;
     g_manual_start_ms = 0;
     g_manual_epoch = -1;
+    g_hold_new_threads = false;
     g_message_box = default_message_box;
     g_rand_state = 1;
     std::memset(g_key_down, 0, sizeof g_key_down);

@@ -70,6 +70,10 @@ bool timer_exists(Window window, uintptr_t id);
 uint32_t get_tick_count();
 void use_manual_clock(bool manual);
 bool advance_clock(uint32_t ms);
+// With the hold on (a host that advances the manual clock a frame at a time), a thread started through
+// thread_start by a thread outside the clock's, as an update starts its loaders, first runs at the next advance
+// or its join, never beside the rest of that update. One started by a clock thread runs at once.
+void hold_new_threads(bool hold);
 
 // Modal message box; the simulator's side decides how it is shown.
 constexpr uint32_t kMbIconError = 0x10;

@@ -299,8 +299,7 @@ TEST(ManualClock, TheWaitForFrameWorkWakesTheThreadThatOwesIt) {
     g_early_wakes = 0;
     g_stepping = true;
     plat::Thread t = plat::thread_start(work_server, nullptr);
-    plat::advance_clock(0);    // a thread started outside the clock's threads first runs at the next advance
-    ASSERT_TRUE(g_registered.load());
+    while (!g_registered) std::this_thread::yield();
     plat::advance_clock(10);   // asleep until its 100 ms have passed on the clock
     g_steps = -1;
     g_finished_work = false;
@@ -336,6 +335,7 @@ uint32_t parent_of_child(void*) {
 
 TEST(ManualClock, AThreadStartedBesideTheFramesFirstRunsAtTheNextAdvance) {
     plat::use_manual_clock(true);
+    plat::hold_new_threads(true);
     g_steps = 0;
     g_stepping = true;
     plat::Thread t = plat::thread_start(step_counter, nullptr);
@@ -357,6 +357,16 @@ TEST(ManualClock, AThreadStartedBesideTheFramesFirstRunsAtTheNextAdvance) {
     plat::advance_clock(0);   // the parent's step holds its child's whole run
     EXPECT_TRUE(g_parent_saw_child.load()) << "a thread started by a thread of the clock runs at once";
     plat::thread_join(parent);
+
+    plat::hold_new_threads(false);
+    g_steps = 0;
+    g_stepping = true;
+    plat::Thread free = plat::thread_start(step_counter, nullptr);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (g_steps == 0 && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+    EXPECT_EQ(g_steps.load(), 1) << "without the hold it runs to its first sleep at once";
+    g_stepping = false;
+    plat::thread_join(free);
 }
 
 TEST(ManualClock, CalendarTimeRunsFromTheEpochTheHostSet) {
