@@ -31,6 +31,8 @@
 namespace {
 
 constexpr int kExitBadInput = 2;
+// The calendar time a headless run starts at (2026-01-01 00:00 UTC), so that its random draws repeat.
+constexpr uint32_t kManualClockEpoch = 1767225600;
 
 int bad_input(const std::string& message) {
     std::fprintf(stderr, "jexa-sim: %s\n", message.c_str());
@@ -292,7 +294,11 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, on_signal);
     std::signal(SIGTERM, on_signal);
     plat::set_message_box_handler(show_message_box);
-    if (!options.realtime) plat::use_manual_clock(true);
+    if (!options.realtime) {
+        plat::use_manual_clock(true);
+        plat::set_manual_epoch(kManualClockEpoch);
+        plat::hold_new_threads(true);
+    }
     plat::Window window = plat::create_window("FS98MAIN", sim_window_proc);
     host::links_start(options.simconnect_version);
     host::sound_log_start();

@@ -47,6 +47,7 @@ struct ClockThread {
     bool sleeping = false;
     bool owed = false;      // an advance reached its wake time: it must sleep past the clock again, or end
     bool joining = false;   // its sleeps end at once, so that it sees its stop
+    bool held = false;      // started on the manual clock outside its threads: it first runs at the next advance
     bool ended = false;
 };
 
@@ -88,6 +89,9 @@ std::vector<TimerRec>& timers() {
 
 std::atomic<bool> g_manual_clock{false};
 std::atomic<uint32_t> g_manual_ms{0};
+std::atomic<uint32_t> g_manual_start_ms{0};   // the manual clock's reading when it was taken up
+std::atomic<int64_t> g_manual_epoch{-1};      // calendar seconds at that start; -1: none set
+std::atomic<bool> g_hold_new_threads{false};
 const auto g_clock_start = std::chrono::steady_clock::now();
 
 int32_t default_message_box(const char* text, const char* caption, uint32_t) {
@@ -304,9 +308,17 @@ uint32_t get_tick_count() {
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
 }
 
+namespace {
+void clock_wake_all();
+}  // namespace
+
 void use_manual_clock(bool manual) {
-    if (manual && !g_manual_clock.load()) g_manual_ms = get_tick_count();
+    if (manual && !g_manual_clock.load()) {
+        g_manual_ms = get_tick_count();
+        g_manual_start_ms = g_manual_ms.load();
+    }
     g_manual_clock = manual;
+    if (!manual) clock_wake_all();   // threads held for the next advance run at once on the real clock
 }
 
 namespace {
@@ -341,9 +353,12 @@ bool clock_sleep(uint32_t ms, bool serve_work) {
         t.started = true;
     }
     t.wake += ms;
+    const bool was_owed = t.owed;
     t.owed = reached(t.wake);
     t.sleeping = true;
-    g_clock.cv.notify_all();
+    // A sleep already past its wake time returns at once and leaves the thread owed: no waiter's test changes,
+    // and waking them all for each of a catching-up thread's steps only costs switches.
+    if (!t.owed || !was_owed) g_clock.cv.notify_all();
     bool for_work = false;
     g_clock.cv.wait(lock, [&] {
         for_work = serve_work && g_clock.work_wanted && g_clock.work_thread == &t;
@@ -356,6 +371,20 @@ bool clock_sleep(uint32_t ms, bool serve_work) {
         return false;
     }
     return true;
+}
+
+void clock_wake_all() {
+    std::lock_guard<std::mutex> lock(g_clock.mutex);
+    g_clock.cv.notify_all();
+}
+
+// A thread started during an update would otherwise run beside the rest of it, and what the update sees of the
+// thread's work would depend on the machine's speed.
+void clock_thread_begins() {
+    std::unique_lock<std::mutex> lock(g_clock.mutex);
+    ClockThread& t = *t_clock_thread;
+    g_clock.cv.wait(lock, [&] { return !t.held || t.joining || !g_manual_clock.load(); });
+    t.held = false;
 }
 
 void clock_thread_ended(ClockThread* t) {
@@ -373,8 +402,10 @@ bool advance_clock(uint32_t ms) {
     std::unique_lock<std::mutex> lock(g_clock.mutex);
     g_manual_ms += ms;
     if (!g_manual_clock.load()) return true;
-    for (ClockThread* t : g_clock.threads)
+    for (ClockThread* t : g_clock.threads) {
         if (t->sleeping && reached(t->wake)) t->owed = true;
+        t->held = false;
+    }
     g_clock.cv.notify_all();
     return g_clock.cv.wait_for(lock, kAdvanceTimeout, [] { return !someone_owed(); });
 }
@@ -658,12 +689,15 @@ Thread thread_start(ThreadProc proc, void* arg) {
     auto* t = new ThreadRec;
     t->clock = std::make_shared<ClockThread>();
     t->clock->owed = true;   // an advance waits for a new thread's first sleep too
+    // One started by a thread of the clock runs at once, inside its starter's step, which the advance waits for.
+    t->clock->held = g_hold_new_threads.load() && g_manual_clock.load() && !t_clock_thread;
     {
         std::lock_guard<std::mutex> lock(g_clock.mutex);
         g_clock.threads.push_back(t->clock.get());
     }
     t->thread = std::thread([proc, arg, clock = t->clock] {
         t_clock_thread = clock.get();
+        clock_thread_begins();
         proc(arg);
         clock_thread_ended(clock.get());
     });
@@ -759,7 +793,15 @@ int32_t crt_rand() {
     return static_cast<int32_t>((g_rand_state >> 16) & 0x7fff);
 }
 
-uint32_t time_seconds() { return static_cast<uint32_t>(std::time(nullptr)); }
+void set_manual_epoch(uint32_t seconds) { g_manual_epoch = seconds; }
+
+void hold_new_threads(bool hold) { g_hold_new_threads = hold; }
+
+uint32_t time_seconds() {
+    const int64_t epoch = g_manual_epoch.load();
+    if (!g_manual_clock.load() || epoch < 0) return static_cast<uint32_t>(std::time(nullptr));
+    return static_cast<uint32_t>(epoch + (g_manual_ms.load() - g_manual_start_ms.load()) / 1000u);
+}
 
 void* get_module_handle(const char* name) {
     std::lock_guard<std::mutex> lock(module_lock());
@@ -800,6 +842,9 @@ void process_reset() {
     }
     g_manual_clock = false;
     g_manual_ms = 0;
+    g_manual_start_ms = 0;
+    g_manual_epoch = -1;
+    g_hold_new_threads = false;
     g_message_box = default_message_box;
     g_rand_state = 1;
     std::memset(g_key_down, 0, sizeof g_key_down);

@@ -70,6 +70,10 @@ bool timer_exists(Window window, uintptr_t id);
 uint32_t get_tick_count();
 void use_manual_clock(bool manual);
 bool advance_clock(uint32_t ms);
+// With the hold on (a host that advances the manual clock a frame at a time), a thread started through
+// thread_start by a thread outside the clock's, as an update starts its loaders, first runs at the next advance
+// or its join, never beside the rest of that update. One started by a clock thread runs at once.
+void hold_new_threads(bool hold);
 
 // Modal message box; the simulator's side decides how it is shown.
 constexpr uint32_t kMbIconError = 0x10;
@@ -125,7 +129,10 @@ bool wait_frame_work(uint32_t timeout_ms);
 // The Windows C runtime's generator: values 0..32767.
 void crt_srand(uint32_t seed);
 int32_t crt_rand();
+// Calendar seconds. On the manual clock with an epoch set, the epoch (the calendar time at the clock's start)
+// plus the clock's time since, so that runs on it draw the same numbers; else the real time.
 uint32_t time_seconds();
+void set_manual_epoch(uint32_t seconds);
 
 // Outside libraries already loaded in the simulator's process. Empty unless a test or the host registers one.
 void* get_module_handle(const char* name);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -308,4 +309,77 @@ TEST(ManualClock, TheWaitForFrameWorkWakesTheThreadThatOwesIt) {
     EXPECT_EQ(g_early_wakes.load(), 1);
     g_stepping = false;
     plat::thread_join(t);
+}
+
+namespace {
+
+std::atomic<bool> g_child_ran{false};
+std::atomic<bool> g_parent_saw_child{false};
+
+uint32_t child_marks(void*) {
+    g_child_ran = true;
+    return 0;
+}
+
+// Waits for its child in real time, as a loader waits for a helper it started.
+uint32_t parent_of_child(void*) {
+    plat::Thread child = plat::thread_start(child_marks, nullptr);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!g_child_ran && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+    g_parent_saw_child = g_child_ran.load();
+    plat::thread_join(child);
+    return 0;
+}
+
+}  // namespace
+
+TEST(ManualClock, AThreadStartedBesideTheFramesFirstRunsAtTheNextAdvance) {
+    plat::use_manual_clock(true);
+    plat::hold_new_threads(true);
+    g_steps = 0;
+    g_stepping = true;
+    plat::Thread t = plat::thread_start(step_counter, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(g_steps.load(), 0) << "it does not run beside its starter";
+    plat::advance_clock(0);
+    EXPECT_EQ(g_steps.load(), 1);
+    g_stepping = false;
+    plat::thread_join(t);
+
+    g_steps = 0;
+    plat::Thread held = plat::thread_start(step_counter, nullptr);
+    plat::thread_join(held);   // a join lets a thread that never ran begin and see its stop
+    EXPECT_EQ(g_steps.load(), 0);
+
+    g_child_ran = false;
+    g_parent_saw_child = false;
+    plat::Thread parent = plat::thread_start(parent_of_child, nullptr);
+    plat::advance_clock(0);   // the parent's step holds its child's whole run
+    EXPECT_TRUE(g_parent_saw_child.load()) << "a thread started by a thread of the clock runs at once";
+    plat::thread_join(parent);
+
+    plat::hold_new_threads(false);
+    g_steps = 0;
+    g_stepping = true;
+    plat::Thread free = plat::thread_start(step_counter, nullptr);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (g_steps == 0 && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+    EXPECT_EQ(g_steps.load(), 1) << "without the hold it runs to its first sleep at once";
+    g_stepping = false;
+    plat::thread_join(free);
+}
+
+TEST(ManualClock, CalendarTimeRunsFromTheEpochTheHostSet) {
+    const auto real = static_cast<int64_t>(std::time(nullptr));
+    EXPECT_LE(std::llabs(static_cast<int64_t>(plat::time_seconds()) - real), 2) << "the real time by default";
+    plat::use_manual_clock(true);
+    EXPECT_LE(std::llabs(static_cast<int64_t>(plat::time_seconds()) - real), 2) << "no epoch set: still the real time";
+    plat::set_manual_epoch(1000);
+    EXPECT_EQ(plat::time_seconds(), 1000u);
+    plat::advance_clock(1999);
+    EXPECT_EQ(plat::time_seconds(), 1001u);
+    plat::advance_clock(1);
+    EXPECT_EQ(plat::time_seconds(), 1002u);
+    plat::use_manual_clock(false);
+    EXPECT_LE(std::llabs(static_cast<int64_t>(plat::time_seconds()) - real), 2) << "the real clock again";
 }

@@ -125,6 +125,7 @@ Shared make_shared_run(const RunInputs& inputs) {
     }
     key.add(identity(program_dir() / "jexa-sim"));
     key.add(identity(program_dir() / "libjexa737viz.so"));
+    key.add(identity(program_dir() / "libjexa_platform.so"));
     key.add(documents_identity());
 
     Shared run;
