@@ -192,6 +192,7 @@ struct EfbAircraft {
     char origin_name[30], destination_name[30];
     char origin_runway[6], destination_runway[6];
     LatLon origin_position, destination_position;
+    char tail_id[32];               // the simulator's ATC identification
 };
 
 struct EfbUnit {
@@ -264,6 +265,8 @@ struct EfbUnit {
     int32_t overlay_id;
     uint8_t dropdown_open[kEfbDropdowns];
     float slider_left;
+    uint8_t takeoff_depth_in_inches;   // the contamination depths are entered in inches (else millimetres)
+    uint8_t landing_depth_in_inches;
 
     // Performance and weight and balance.
     int32_t perf_view;
