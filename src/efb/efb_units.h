@@ -255,6 +255,7 @@ struct EfbUnit {
     EfbSearchResult search_results[kEfbSearchResults];
     int32_t search_count;
     int32_t search_hover;
+    int32_t search_page;            // shown page of the results, 4 a page, from 0
     int32_t message_id;
     char message_text[128];
 
