@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/load_values.h"
 #include "base/numeric.h"
 #include "efb/apps/common/efb_message_box.h"
 #include "efb/efb.h"
@@ -270,7 +271,6 @@ void make_tools(EfbDrawTools& t, const EfbUnit& u) {
 
 void release_tools(EfbDrawTools& t) {
     for (gfx::Font f : {t.font15, t.font17, t.font18}) gfx::font_delete(f);
-    if (t.family != g_efb_font_family) gfx::font_family_delete(t.family);
     for (gfx::Brush b : {t.white, t.grey, t.cyan, t.green, t.dark_green, t.background}) gfx::brush_delete(b);
     for (gfx::Pen p : {t.white_pen, t.cyan_pen, t.background_pen}) gfx::pen_delete(p);
 }
@@ -289,9 +289,19 @@ void draw_body(const EfbDrawTools& t, EfbUnit& u) {
 
 std::atomic<int32_t> g_efb_map_file_count{0};
 
+namespace {
+// The fallback family is kept: made afresh each draw, the font configuration would be read again each time.
+gfx::FontFamily g_generic_family = nullptr;
+void generic_family_release() {
+    gfx::font_family_delete(g_generic_family);
+    g_generic_family = nullptr;
+}
+}  // namespace
+
 gfx::FontFamily efb_text_family() {
     if (g_efb_font_family && gfx::font_family_name(g_efb_font_family) == kEfbFontName) return g_efb_font_family;
-    return gfx::font_family_generic_sans();
+    if (!g_generic_family) g_generic_family = gfx::font_family_generic_sans();
+    return g_generic_family;
 }
 
 void efb_text(const EfbDrawTools& t, const char* text, gfx::Font font, float x, float y, int32_t align,
@@ -352,3 +362,5 @@ void efb_draw_screen(gfx::Graphics g, int32_t unit) {
     u.hot_button = u.hot_button_draw;
     release_tools(t);
 }
+
+LOAD_VALUES_RELEASE(generic_family_release)

@@ -17,7 +17,8 @@ struct EfbDrawTools {
     plat::gfx::FontFamily family;
 };
 
-// The family the EFB's texts use: the loaded EFB font under its own name, else the generic sans-serif.
+// The family the EFB's texts use: the loaded EFB font under its own name, else the generic sans-serif; the
+// caller does not release it.
 plat::gfx::FontFamily efb_text_family();
 // A text drawn from a point, its line centred on the point's y: left (starts at x), centre or right (ends at x).
 enum EfbTextAlign : int32_t { kEfbLeft, kEfbCentre, kEfbRight };

@@ -179,7 +179,9 @@ TEST_F(EfbKeys, BrightnessStepsWithinBoundsAndRemembersTheSide) {
         EXPECT_NEAR(u.brightness, c.to, 1e-12) << c.from << " " << c.flags;
         EXPECT_EQ(u.key_pressed[kEfbKeyBrt], c.side);
         EXPECT_EQ(g_clicks, std::vector<uint8_t>{1});
-        if (c.from == c.to) EXPECT_EQ(std::memcmp(&white, &u.colours[kEfbWhite], sizeof white), 0);
+        if (c.from == c.to) {
+            EXPECT_EQ(std::memcmp(&white, &u.colours[kEfbWhite], sizeof white), 0);
+        }
     }
 }
 

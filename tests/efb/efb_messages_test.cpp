@@ -102,7 +102,9 @@ TEST(EfbWordWrap, BreaksAtSpacesIntoAtMostFourLines) {
         for (auto& l : lines) l[kEfbWrapSlot - 1] = '\0';
         EXPECT_EQ(efb_word_wrap(c.text.c_str(), lines, c.width), c.count) << c.text;
         for (int32_t i = 0; i < c.count; ++i) EXPECT_EQ(std::string(lines[i]), c.lines[i]) << c.text << " " << i;
-        if (c.count < kEfbWrapLines) EXPECT_EQ(lines[c.count][0], '#') << "a line past the result was written";
+        if (c.count < kEfbWrapLines) {
+            EXPECT_EQ(lines[c.count][0], '#') << "a line past the result was written";
+        }
     }
 }
 

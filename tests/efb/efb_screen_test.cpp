@@ -215,7 +215,9 @@ TEST_F(EfbScreen, IdentShowsModelDateTimeTailAndDatabase) {
         token_record(kTokZuluMinute)->value.n = c.minute;
         draw_at(10, 50);
         EXPECT_EQ(has_text_starting("A/C MODEL"), c.model != nullptr) << c.variant;
-        if (c.model) EXPECT_TRUE(has_text(c.model));
+        if (c.model) {
+            EXPECT_TRUE(has_text(c.model));
+        }
         EXPECT_TRUE(has_text(c.date)) << c.date;
         EXPECT_TRUE(has_text(c.time)) << c.time;
         EXPECT_TRUE(has_text("TAIL ID: N738JX"));

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "efb/efb.h"
 #include "efb/efb_screen.h"
 #include "efb/efb_units.h"
 
@@ -159,7 +158,6 @@ void efb_draw_message_box(gfx::Graphics g, int32_t unit) {
         if (lines[i][0] && font) gfx::draw_string(g, lines[i], font, kLineX, kLineY[i], gfx::kAlignLeftTop, brush);
     u.button_state[kOkButton] = 1;
     gfx::font_delete(font);
-    if (family != g_efb_font_family) gfx::font_family_delete(family);
     gfx::brush_delete(brush);
     gfx::pen_delete(pen);
 }
