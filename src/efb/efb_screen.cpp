@@ -1,6 +1,9 @@
 #include "efb/efb_screen.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
 #include <cmath>
 #include <iterator>
 #include <cstdio>
@@ -13,6 +16,7 @@
 #include "efb/efb_page_homes.h"
 #include "efb/efb_render.h"
 #include "efb/efb_units.h"
+#include "platform/paths.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sim/token_ids.h"
@@ -289,6 +293,23 @@ void draw_body(const EfbDrawTools& t, EfbUnit& u) {
 
 std::atomic<int32_t> g_efb_map_file_count{0};
 
+// The airport map files under the navigation data, counted once at start for the IDENT page.
+void count_airport_map_files() {
+    char folder[kPathSize + 32];
+    std::snprintf(folder, sizeof folder, "%s\\navdata\\MAP", navdata_root());
+    std::error_code error;
+    int32_t count = 0;
+    for (std::filesystem::directory_iterator it(plat::native_path(folder), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= 4 || !it->is_regular_file(error)) continue;
+        std::string extension = name.substr(name.size() - 4);
+        for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+        count += extension == ".map";
+    }
+    g_efb_map_file_count = count;
+}
+
 namespace {
 // The fallback family is kept: made afresh each draw, the font configuration would be read again each time.
 gfx::FontFamily g_generic_family = nullptr;
@@ -364,3 +385,4 @@ void efb_draw_screen(gfx::Graphics g, int32_t unit) {
 }
 
 LOAD_VALUES_RELEASE(generic_family_release)
+LOAD_VALUES(g_efb_map_file_count, g_generic_family)
