@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/geodesy.h"
-#include "efb/efb_main_homes.h"
+#include "efb/efb_pointer.h"
 #include "efb/efb_screen.h"
 #include "efb/efb_units.h"
 #include "platform/gauge.h"
@@ -18,7 +18,6 @@ constexpr double kBrightnessStep = 0.05;
 constexpr double kMapZoom = 0.75, kMapRangeMin = 0.2, kMapRangeMax = 5.0;
 constexpr double kViewZoomStep = 0.025, kViewZoomMax = 1.0, kViewZoomMin = 0.1;
 constexpr double kPanStepGrow = 2.0, kPanStepMax = 15.0;
-constexpr double kMapHalfHeight = 295.5, kMapRangeShare = 0.9;
 constexpr int32_t kSearchRows = 4;
 constexpr int32_t kGroundSubPages = 4, kPanelStyleSubPages = 2;
 constexpr int32_t kDocShown = 2;
@@ -251,29 +250,5 @@ void efb_pan_view(int32_t unit, int32_t direction) {
     step = std::min(step + kPanStepGrow, kPanStepMax);
     const double dx = direction == kEfbPanLeft ? step : direction == kEfbPanRight ? -step : 0.0;
     const double dy = direction == kEfbPanUp ? step : direction == kEfbPanDown ? -step : 0.0;
-    if (u.page_id == kPageMap) {
-        if (!u.map_north_up) return;   // heading-up follows the aircraft
-        double course = std::atan2(dy, dx) * 180.0 / M_PI - 90.0;
-        if (dx == 0) course = dy >= 0 ? u.map_heading : u.map_heading + 180.0;
-        const double distance = std::hypot(dx, dy) / kMapHalfHeight * u.map_range / kMapRangeShare;
-        u.map_centre = gc_destination(&u.map_centre, course, distance);
-    } else if (u.page_id == kPageChartView && u.chart_image && u.chart_view && u.chart_view->zoom > 0) {
-        ChartRecord& c = *u.chart_view;
-        const double x = c.pan_x + dx / c.zoom, y = c.pan_y + dy / c.zoom;
-        if (x != c.pan_x || y != c.pan_y) u.chart_redraw = 1;
-        c.pan_x = x;
-        c.pan_y = y;
-        u.press_x = u.pointer_x;
-        u.press_y = u.pointer_y;
-    } else if (document_view(u.page_id) && u.doc_state == kDocShown && u.doc_picture && u.doc_zoom > 0) {
-        double x = u.doc_pan_x + dx / u.doc_zoom, y = u.doc_pan_y + dy / u.doc_zoom;
-        doc_clamp_page_pan(unit, &x, &y);
-        if (x != u.doc_pan_x || y != u.doc_pan_y) {
-            u.doc_pan_x = x;
-            u.doc_pan_y = y;
-            u.document_redraw = 1;
-        }
-        u.press_x = u.pointer_x;
-        u.press_y = u.pointer_y;
-    }
+    efb_drag_view(&u, dx, dy);
 }
