@@ -241,8 +241,6 @@ void efb_threads_join() {
     chart_token_refresh_join();
 }
 
-void count_airport_map_files() {}
-
 namespace {
 // A reset of the records hands the libraries, font and pictures back first; the threads were joined before it.
 void efb_resources_release() {

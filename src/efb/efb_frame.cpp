@@ -152,12 +152,5 @@ void efb_frame_update() {
     token_upkeep();
 }
 
-void efb_sync_with_aircraft() {
-    g_efb_aircraft.variant = g_variant;
-    g_efb_cockpit_mode = g_view_mode;
-    for (uint8_t& p : g_efb_aircraft.power) p = 1;
-    efb_frame_update();
-}
-
 LOAD_VALUES(g_chart_token_refresh_at, g_chart_token_state, g_clock_high, g_clock_last, g_efb_window_open,
             g_token_thread)

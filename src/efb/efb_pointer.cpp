@@ -272,6 +272,16 @@ void left_click(EfbUnit& u) {
 
 }  // namespace
 
+void efb_drag_view(EfbUnit* unit, double dx, double dy) {
+    if (!unit) return;
+    if (unit->page_id == kEfbPageMap)
+        drag_map(*unit, dx, dy);
+    else if (unit->page_id == kEfbPageChartView)
+        drag_chart(*unit, dx, dy);
+    else if (doc_view_page(unit->page_id))
+        drag_doc(*unit, dx, dy);
+}
+
 int32_t efb_scroll_bar_page(double y, double top, double height, int32_t pages) {
     if (pages < 1 || !(height > 0.0)) return 0;
     return saturate_to_i32((y - top) / (height / pages) + 0.5);

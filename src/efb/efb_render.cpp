@@ -71,9 +71,6 @@ bool efb_unit_visible(int32_t u) {
            g_efb_units[u].vc_visible_count > 0;
 }
 
-// The pages come with the EFB's page renderers; until then a lit screen shows its background.
-void efb_draw_screen(plat::gfx::Graphics, int32_t) {}
-
 bool efb_render_unit(int32_t u) {
     if (u < 0 || u >= kEfbUnitCount) return false;
     EfbUnit& unit = g_efb_units[u];

@@ -309,21 +309,7 @@ void efb_power_toggle(EfbUnit* unit) {
     }
 }
 
-// The EFB pages come with the EFB framework; until then the bezel keys change nothing.
-void efb_key_pwr(int32_t, int32_t) {}
-void efb_key_menu(int32_t, int32_t) {}
-void efb_key_backspace(int32_t, int32_t) {}
-void efb_key_pgup(int32_t, int32_t) {}
-void efb_key_pgdn(int32_t, int32_t) {}
-void efb_key_xfr(int32_t, int32_t) {}
-void efb_key_enter(int32_t, int32_t) {}
-void efb_key_brt(int32_t, int32_t) {}
-void efb_key_zoom_in(int32_t, int32_t) {}
-void efb_key_zoom_out(int32_t, int32_t) {}
-void efb_key_arrow_up(int32_t, int32_t) {}
-void efb_key_arrow_dn(int32_t, int32_t) {}
-void efb_key_arrow_left(int32_t, int32_t) {}
-void efb_key_arrow_right(int32_t, int32_t) {}
+// The soft keys come with the EFB's pages; until then they change nothing.
 void efb_key_l1(int32_t, int32_t, int32_t) {}
 void efb_key_l2(int32_t, int32_t, int32_t) {}
 void efb_key_l3(int32_t, int32_t, int32_t) {}

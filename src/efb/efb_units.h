@@ -192,6 +192,7 @@ struct EfbAircraft {
     char origin_name[30], destination_name[30];
     char origin_runway[6], destination_runway[6];
     LatLon origin_position, destination_position;
+    char tail_id[32];               // the simulator's ATC identification
 };
 
 struct EfbUnit {
@@ -254,6 +255,7 @@ struct EfbUnit {
     EfbSearchResult search_results[kEfbSearchResults];
     int32_t search_count;
     int32_t search_hover;
+    int32_t search_page;            // shown page of the results, 4 a page, from 0
     int32_t message_id;
     char message_text[128];
 
@@ -264,6 +266,8 @@ struct EfbUnit {
     int32_t overlay_id;
     uint8_t dropdown_open[kEfbDropdowns];
     float slider_left;
+    uint8_t takeoff_depth_in_inches;   // the contamination depths are entered in inches (else millimetres)
+    uint8_t landing_depth_in_inches;
 
     // Performance and weight and balance.
     int32_t perf_view;

@@ -1,0 +1,63 @@
+// The EFB's copy of the aircraft, taken once a frame before the EFB's own step: the pages and the render thread
+// read the copy, never the systems.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "efb/efb.h"
+#include "efb/efb_frame.h"
+#include "efb/efb_units.h"
+#include "fmc/route/route_list.h"
+#include "fmc/route/route_records.h"
+#include "navdb/nav_tables.h"
+#include "sim/aircraft_config.h"
+#include "sim/module_context.h"
+#include "sim/sim_state.h"
+#include "systems/air_ground.h"
+#include "systems/irs_model.h"
+
+namespace {
+
+// Where an airport the table lacks is put: off the globe, so that the map's choice of centre finds it invalid.
+constexpr double kNoPosition = -200.0;
+constexpr int32_t kSecondRoute = 2;
+constexpr int32_t kRte1Slot = 0, kRte2Slot = 2;   // the route records' slots of the two routes
+
+template <size_t N>
+void copy_text(char (&to)[N], const char* from) {
+    std::snprintf(to, N, "%s", from ? from : "");
+}
+
+// A new airport ident takes its position and name from the airport table's first record of it.
+template <size_t I, size_t M>
+void airport(const char* route_ident, char (&ident)[I], LatLon& position, char (&name)[M]) {
+    if (!route_ident || !route_ident[0] || std::strncmp(route_ident, ident, I - 1) == 0) return;
+    copy_text(ident, route_ident);
+    position = {kNoPosition, kNoPosition};
+    name[0] = '\0';
+    for (int32_t i = 0; i < g_runway_count; ++i) {
+        const RunwayRecord& r = g_runways[i];
+        if (std::strncmp(r.airport_ident, ident, sizeof r.airport_ident) != 0) continue;
+        position = r.threshold;
+        copy_text(name, r.airport_name);
+        return;
+    }
+}
+
+}  // namespace
+
+void efb_sync_with_aircraft() {
+    EfbAircraft& a = g_efb_aircraft;
+    a.variant = g_variant;
+    a.engine_rating = g_engine_rating;
+    g_efb_cockpit_mode = g_view_mode;
+    const int32_t slot = g_active_route == kSecondRoute ? kRte2Slot : kRte1Slot;
+    airport(g_origin_idents[slot], a.origin, a.origin_position, a.origin_name);
+    airport(g_dest_idents[slot], a.destination, a.destination_position, a.destination_name);
+    for (int32_t side = 0; side < kEfbUnitCount; ++side) a.on_ground[side] = g_on_ground[side];
+    a.irs_heading = g_irs_heading;
+    a.position = g_position;
+    copy_text(a.tail_id, g_sim_atc_id);
+    for (uint8_t& p : a.power) p = 1;
+    efb_frame_update();
+}
