@@ -126,6 +126,7 @@ void efb_unit_free(EfbUnit* unit) {
 
     std::fill(std::begin(u.app_last_page), std::end(u.app_last_page), 0);
     std::memset(u.search_text, 0, sizeof u.search_text);
+    std::memset(u.entry_text, 0, sizeof u.entry_text);
     std::memset(u.search_results, 0, sizeof u.search_results);
     u.search_count = 0;
     u.message_id = 0;
@@ -173,6 +174,13 @@ void efb_unit_free(EfbUnit* unit) {
     std::fill(std::begin(u.page_values), std::end(u.page_values), 1);
     u.page_values[kEfbPageValues - 1] = 2;
     u.initialize_flag = 0;
+    std::fill(std::begin(u.refuel_target), std::end(u.refuel_target), 0);
+    u.takeoff_oat_letter = u.landing_oat_letter = 'C';
+    u.takeoff_cg = -1.0;
+    u.vref_add = 0.0;
+    u.contaminant_depth[0] = u.contaminant_depth[1] = 0.0;
+    u.takeoff_fmc_marks = u.landing_fmc_marks = 0;
+    std::memset(u.fuel_marks, 0, sizeof u.fuel_marks);
 }
 
 void efb_unit_reset(EfbUnit* unit) {
