@@ -1,4 +1,5 @@
 #include "efb/efb.h"
+#include "efb/efb_files.h"
 #include "base/load_values.h"
 
 #include <cstdio>
@@ -239,9 +240,8 @@ void efb_free_resources() {
 void efb_threads_join() {
     render_thread_stop();
     chart_token_refresh_join();
+    efb_load_threads_join();
 }
-
-void count_airport_map_files() {}
 
 namespace {
 // A reset of the records hands the libraries, font and pictures back first; the threads were joined before it.

@@ -164,6 +164,7 @@ void efb_unit_free(EfbUnit* unit) {
     u.route_list_page = u.route_list_pages = u.panel_list_page = u.panel_list_pages = 1;
     std::memset(u.route_rows, 0, sizeof u.route_rows);
     std::memset(u.panel_rows, 0, sizeof u.panel_rows);
+    u.route_row_count = u.panel_row_count = 0;
     std::memset(u.route_selected, 0, sizeof u.route_selected);
     std::memset(u.panel_selected, 0, sizeof u.panel_selected);
     u.pushback_count = u.ground_done_count = u.refuel_done_count = kEfbIdle;

@@ -37,7 +37,7 @@ constexpr int kEfbEntryTextSize = 16;       // the longest field holds 15 charac
 constexpr int kEfbSearchTextSize = 64;
 constexpr int kEfbRefuelRows = 5;
 constexpr int kEfbRunwayRows = 64;
-constexpr int kEfbListRows = 3;             // rows of a SAVE AND LOAD list page
+constexpr int kEfbListRows = 5;             // rows of a SAVE AND LOAD list page
 constexpr int kEfbTocRows = 32;
 constexpr int kEfbMapRunways = 64;
 constexpr int kEfbDocToggles = 4;
@@ -359,6 +359,7 @@ struct EfbUnit {
     char panel_rows[kEfbListRows][64];
     char route_selected[64];
     char panel_selected[64];
+    int32_t route_row_count, panel_row_count;
 
     // The unit's own snapshot of the manager block, which the simulator-menu pages edit.
     uint8_t manager_copy[kEfbManagerCopySize];
