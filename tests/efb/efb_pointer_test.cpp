@@ -288,7 +288,7 @@ TEST_F(EfbPointer, AClickOnTheKeyboardNeverCommitsTheEntry) {
         unit().entry_field = 7;
         unit().overlay_id = k.overlay;
         keyboard_shown(0, 400);
-        click(0, 30, 100.0, k.y);
+        click(0, -1, 100.0, k.y);   // off the buttons: a key keeps the entry open whatever the position
         EXPECT_EQ(unit().entry_field, k.committed ? 0 : 7);
         EXPECT_EQ(unit().keyboard_flag, k.committed ? 0 : 1);
     }
