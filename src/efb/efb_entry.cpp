@@ -8,6 +8,7 @@
 
 #include "base/numeric.h"
 #include "base/units.h"
+#include "efb/efb_files.h"
 #include "efb/efb_units.h"
 #include "links/manager_fields.h"
 #include "links/shared_block_records.h"
@@ -318,12 +319,11 @@ void set_pushback(EfbUnit& u, size_t offset, T v) {
     std::memcpy(&old, u.manager_copy_ptr + offset, sizeof old);
     if (old == v) return;
     std::memcpy(u.manager_copy_ptr + offset, &v, sizeof v);
-    if (!g_manager_view) return;
     const int32_t request = kPushbackAsked;
-    std::memcpy(g_manager_image, g_manager_view, kManagerRecordSize);
-    std::memcpy(g_manager_image + offset, &v, sizeof v);
-    std::memcpy(g_manager_image + kMgrPushbackRequest, &request, sizeof request);
-    std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
+    efb_publish([&](uint8_t* block) {
+        std::memcpy(block + offset, &v, sizeof v);
+        std::memcpy(block + kMgrPushbackRequest, &request, sizeof request);
+    });
 }
 
 constexpr size_t kPushDistanceAt = kMgrPushback;

@@ -120,13 +120,12 @@ void efb_fill_panel_list_page(EfbUnit* unit) {
 }
 
 bool efb_write_file_request(int32_t request, const char* name) {
-    if (!g_manager_view || !name || name[0] == '\0') return false;
-    std::memcpy(g_manager_image, g_manager_view, kManagerRecordSize);
-    std::memset(g_manager_image + kMgrRequestName, 0, kMgrRequestNameSize);
-    std::memcpy(g_manager_image + kMgrRequestName, name, strnlen(name, kEfbFileNameSize - 1));
-    std::memcpy(g_manager_image + kMgrRequest, &request, sizeof request);
-    std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
-    return true;
+    if (!name || name[0] == '\0') return false;
+    return efb_publish([&](uint8_t* block) {
+        std::memset(block + kMgrRequestName, 0, kMgrRequestNameSize);
+        std::memcpy(block + kMgrRequestName, name, strnlen(name, kEfbFileNameSize - 1));
+        std::memcpy(block + kMgrRequest, &request, sizeof request);
+    });
 }
 
 bool efb_request_route_load(EfbUnit* unit) {

@@ -2,6 +2,9 @@
 // pilot asks for, handed to the manager block for the frame's manager exchange to carry out.
 #pragma once
 #include <cstdint>
+#include <cstring>
+
+#include "links/shared_block_records.h"
 
 struct EfbUnit;
 
@@ -31,3 +34,15 @@ bool efb_write_file_request(int32_t request, const char* name);
 void efb_start_route_load(int32_t unit);
 void efb_start_panel_load(int32_t unit);
 void efb_load_threads_join();
+
+// Hands changes to the manager block: the view copied into the module's image, the changes written into the
+// image, the image copied back, so the manager program's latest data stays. False (nothing written) while the
+// block is not mapped.
+template <class Write>
+bool efb_publish(Write write) {
+    if (!g_manager_view) return false;
+    std::memcpy(g_manager_image, g_manager_view, kManagerRecordSize);
+    write(g_manager_image);
+    std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
+    return true;
+}

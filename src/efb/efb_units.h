@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "base/geodesy.h"
+#include "links/manager_fields.h"
 #include "links/shared_block_records.h"
 #include "platform/gauge.h"
 #include "platform/gfx.h"
@@ -351,6 +352,9 @@ struct EfbUnit {
     int32_t page_values[kEfbPageValues];
     uint8_t initialize_flag;
     int32_t refuel_target[kEfbRefuelRows];   // kg
+    uint8_t refuel_valve[kEfbRefuelRows];    // 0 no choice, 1 valve on, 2 valve off
+    uint8_t ground_edited[kMgrGroundSize];   // the ground-service bytes this unit changed since the page opened
+    uint8_t options_edited[kMgrOptionsSize]; // the same for the options
 
     // SAVE AND LOAD lists.
     int32_t route_list_page, route_list_pages;

@@ -219,7 +219,7 @@ TEST_F(EfbPointer, ScrollBarsGoToThePageUnderThePointer) {
                  {250.0, 260.0, 3}, {250.0, 250.5, 3}};
     for (const Case& k : cases) {
         unit().route_list_page = 3;
-        drawn(0, 480);
+        drawn(0, 479);   // the thumb: the arrows beside it page on the press itself
         press(0, 30.0, k.press_y);
         drag_to(0, 30.0, k.y);
         EXPECT_EQ(unit().route_list_page, k.page) << k.press_y << " to " << k.y;
