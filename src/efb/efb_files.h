@@ -1,6 +1,7 @@
 // SAVE AND LOAD's lists of route and panel-state files, each unit's page of five rows, and the loads the
 // pilot asks for, handed to the manager block for the frame's manager exchange to carry out.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -45,4 +46,11 @@ bool efb_publish(Write write) {
     write(g_manager_image);
     std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
     return true;
+}
+
+// The bytes of an area the unit changed since its page opened (edited against opened) onto the block's
+// area; what now stands as opened is the unit's, so a later send does not send it again.
+inline void efb_publish_changes(uint8_t* block_area, const uint8_t* edited, uint8_t* opened, size_t size) {
+    for (size_t i = 0; i < size; ++i)
+        if (edited[i] != opened[i]) block_area[i] = opened[i] = edited[i];
 }

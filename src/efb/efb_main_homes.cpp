@@ -31,5 +31,4 @@ void efb_draw_video_pictures(EfbUnit*) {}
 void doc_clamp_page_pan(int32_t, double*, double*) {}
 
 void efb_click_app_buttons(EfbUnit*, int32_t, EfbClickOutcome*) {}
-void efb_click_panel_style(EfbUnit*, int32_t, EfbClickOutcome*) {}
 void efb_click_documents(EfbUnit*, int32_t, EfbClickOutcome*) {}

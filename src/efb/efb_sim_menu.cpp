@@ -145,10 +145,9 @@ void start_stop(EfbUnit& u) {
     });
 }
 
-// A ground-service byte of the unit's copy, marked as this unit's change.
-uint8_t* ground_byte(EfbUnit& u, size_t offset, size_t size = 1) {
+// A ground-service byte of the unit's copy, which the page now holds changed.
+uint8_t* ground_byte(EfbUnit& u, size_t offset) {
     u.ground_changed = 1;
-    std::memset(u.ground_edited + (offset - kMgrGround), 1, size);
     return u.manager_copy_ptr + offset;
 }
 
@@ -178,9 +177,9 @@ bool ground_item(EfbUnit& u, int32_t button) {
         if (button != item.connect && button != item.connect + 1) continue;
         const int32_t s = read_i32(u.manager_copy_ptr + item.state);
         if (button == item.connect && s != kItemOn && s != kItemConnectAsked)
-            write_i32(ground_byte(u, item.state, 4), kItemConnectAsked);
+            write_i32(ground_byte(u, item.state), kItemConnectAsked);
         else if (button != item.connect && s != kItemOff && s != kItemDisconnectAsked)
-            write_i32(ground_byte(u, item.state, 4), kItemDisconnectAsked);
+            write_i32(ground_byte(u, item.state), kItemDisconnectAsked);
         return true;
     }
     return false;
@@ -197,7 +196,7 @@ void ground_edit(EfbUnit& u, int32_t button) {
     if (button == 728) return gear_chocks(u, 429192);
     if (in(button, 729, 739)) {
         const size_t at = 429288 + 4 * size_t(button - 729);
-        return write_i32(ground_byte(u, at, 4), read_i32(u.manager_copy_ptr + at) ? 0 : 1);
+        return write_i32(ground_byte(u, at), read_i32(u.manager_copy_ptr + at) ? 0 : 1);
     }
     constexpr size_t kPins[] = {429333, 429332, 429334};
     if (in(button, 740, 742)) return toggle(u, kPins[button - 740]);
@@ -221,11 +220,9 @@ void ground_set(EfbUnit& u) {
     if (!g_manager_view || !u.manager_copy_ptr) return;
     u.ground_done_count = kDoneFrames;
     efb_publish([&](uint8_t* block) {
-        for (size_t i = 0; i < kMgrGroundSize; ++i)
-            if (u.ground_edited[i]) block[kMgrGround + i] = u.manager_copy_ptr[kMgrGround + i];
+        efb_publish_changes(block + kMgrGround, u.manager_copy_ptr + kMgrGround, u.ground_opened, kMgrGroundSize);
         write_i32(block + kGroundRequest, kGroundAsked);
     });
-    std::memset(u.ground_edited, 0, sizeof u.ground_edited);
     u.ground_changed = 0;
 }
 

@@ -177,8 +177,8 @@ void efb_unit_free(EfbUnit* unit) {
     u.initialize_flag = 0;
     std::fill(std::begin(u.refuel_target), std::end(u.refuel_target), 0);
     std::memset(u.refuel_valve, 0, sizeof u.refuel_valve);
-    std::memset(u.ground_edited, 0, sizeof u.ground_edited);
-    std::memset(u.options_edited, 0, sizeof u.options_edited);
+    std::memset(u.ground_opened, 0, sizeof u.ground_opened);
+    std::memset(u.options_opened, 0, sizeof u.options_opened);
     u.takeoff_oat_letter = u.landing_oat_letter = 'C';
     u.takeoff_cg = -1.0;
     u.vref_add = 0.0;
@@ -301,13 +301,15 @@ void snapshot(EfbUnit* u, uint8_t EfbUnit::*changed, int32_t EfbUnit::*send_coun
 }  // namespace
 
 void efb_options_snapshot(EfbUnit* unit) {
-    if (unit) std::memset(unit->options_edited, 0, sizeof unit->options_edited);
     snapshot(unit, &EfbUnit::options_changed, &EfbUnit::options_send_count, &EfbUnit::options_sub_page);
+    if (unit && unit->manager_copy_ptr)
+        std::memcpy(unit->options_opened, unit->manager_copy_ptr + kMgrOptions, sizeof unit->options_opened);
 }
 
 void efb_ground_snapshot(EfbUnit* unit) {
-    if (unit) std::memset(unit->ground_edited, 0, sizeof unit->ground_edited);
     snapshot(unit, &EfbUnit::ground_changed, &EfbUnit::ground_done_count, &EfbUnit::ground_sub_page);
+    if (unit && unit->manager_copy_ptr)
+        std::memcpy(unit->ground_opened, unit->manager_copy_ptr + kMgrGround, sizeof unit->ground_opened);
 }
 
 void efb_power_toggle(EfbUnit* unit) {

@@ -353,8 +353,9 @@ struct EfbUnit {
     uint8_t initialize_flag;
     int32_t refuel_target[kEfbRefuelRows];   // kg
     uint8_t refuel_valve[kEfbRefuelRows];    // 0 no choice, 1 valve on, 2 valve off
-    uint8_t ground_edited[kMgrGroundSize];   // the ground-service bytes this unit changed since the page opened
-    uint8_t options_edited[kMgrOptionsSize]; // the same for the options
+    // The ground-service and options areas as their pages opened: SET and SAVE send only what differs.
+    uint8_t ground_opened[kMgrGroundSize];
+    uint8_t options_opened[kMgrOptionsSize];
 
     // SAVE AND LOAD lists.
     int32_t route_list_page, route_list_pages;
