@@ -36,15 +36,13 @@ void efb_start_route_load(int32_t unit);
 void efb_start_panel_load(int32_t unit);
 void efb_load_threads_join();
 
-// Hands changes to the manager block: the view copied into the module's image, the changes written into the
-// image, the image copied back, so the manager program's latest data stays. False (nothing written) while the
-// block is not mapped.
+// Hands changes to the manager block: written straight into the mapped view, field by field, so what the
+// manager program wrote meanwhile stays; the manager exchange refreshes the module's image from the view
+// before it reads a request. False (nothing written) while the block is not mapped.
 template <class Write>
 bool efb_publish(Write write) {
     if (!g_manager_view) return false;
-    std::memcpy(g_manager_image, g_manager_view, kManagerRecordSize);
-    write(g_manager_image);
-    std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
+    write(g_manager_view + 0);
     return true;
 }
 

@@ -4,9 +4,8 @@
 #include <cstring>
 #include <random>
 
-#include "animation/animation.h"
 #include "base/load_values.h"
-#include "animation/exterior/exterior_records.h"
+#include "animation/exterior/exterior_step.h"
 #include "controls/ground_items.h"
 #include "efb/efb_entry.h"
 #include "efb/efb_files.h"
@@ -237,14 +236,14 @@ void refuel_set(EfbUnit& u) {
     u.refuel_done_count = kDoneFrames;
     bool any = false;
     for (int32_t t = 0; t < kRefuelTanks; ++t) {
-        RefuelTank& tank = g_refuel_tanks[t];
+        RefuelAuto order = g_refuel_tanks[t].auto_state;
         if (u.refuel_valve[t] != 0) {
-            tank.auto_state = static_cast<RefuelAuto>(u.refuel_valve[t]);
+            order = static_cast<RefuelAuto>(u.refuel_valve[t]);
             u.refuel_valve[t] = 0;
-        } else if (tank.auto_state == RefuelAuto::Manual) {
+        } else if (order == RefuelAuto::Manual) {
             continue;
         }
-        tank.preselect_kg = u.refuel_target[t];
+        refuel_tank_order(t, order, u.refuel_target[t]);
         any = true;
     }
     if (any)
@@ -303,13 +302,8 @@ void efb_click_sim_menu(EfbUnit* unit, int32_t button, EfbClickOutcome*) {
     case kLeft:
     case kRight: return turn(u, button - kStraight);
     case kStartStop: return start_stop(u);
-    case kTowInstall:
-        if (!g_tow_pin_inserted) g_towing_lever_pos = 0.0;
-        g_tow_lever_request = g_tow_pin_inserted = g_tow_pin_request = 1;
-        return;
-    case kTowRelease:
-        if (g_tow_pin_inserted == 1) g_tow_lever_request = g_tow_pin_request = 0;
-        return;
+    case kTowInstall: return tow_lever_install();
+    case kTowRelease: return tow_lever_release();
     case kGroundSet: return ground_set(u);
     case kRefuelSet: return refuel_set(u);
     default: break;
