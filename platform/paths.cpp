@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -196,5 +198,76 @@ bool replace_file(const char* windows_path, std::string_view bytes) {
     report_bad_file(windows_path, error ? (std::string("cannot write: ") + std::strerror(error)).c_str() : "cannot write");
     return false;
 }
+
+struct FindRec {
+    std::vector<FindData> found;
+    size_t next = 0;
+};
+
+bool wildcard_match(const char* pattern, const char* name) {
+    if (!pattern || !name) return false;
+    // The last "*" seen and where the name stood then: a mismatch retries with the star taking one more.
+    const char* star = nullptr;
+    const char* resume = nullptr;
+    while (*name) {
+        if (*pattern == '*') {
+            star = pattern++;
+            resume = name;
+        } else if (*pattern == '?' ||
+                   (*pattern && std::tolower(static_cast<unsigned char>(*pattern)) ==
+                                    std::tolower(static_cast<unsigned char>(*name)))) {
+            ++pattern;
+            ++name;
+        } else if (star) {
+            pattern = star + 1;
+            name = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*pattern == '*') ++pattern;
+    return *pattern == '\0';
+}
+
+FindHandle find_first_file(const char* windows_pattern, FindData* out) {
+    if (!windows_pattern || !out) return nullptr;
+    const std::string_view p(windows_pattern);
+    const size_t cut = p.find_last_of("\\/");
+    const std::string folder = cut == std::string_view::npos ? "." : native_path(p.substr(0, cut));
+    const std::string wild(cut == std::string_view::npos ? p : p.substr(cut + 1));
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return nullptr;
+    auto* rec = new FindRec;
+    while (const dirent* e = readdir(dir)) {
+        const char* n = e->d_name;
+        if (std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0) continue;
+        if (std::strlen(n) >= sizeof(FindData::name) || !wildcard_match(wild.c_str(), n)) continue;
+        FindData d{};
+        std::memcpy(d.name, n, std::strlen(n));
+        struct stat st {};
+        const std::string full = folder + "/" + n;
+        if (stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) d.attributes |= kFileDirectory;
+        if (n[0] == '.') d.attributes |= kFileHidden;
+        rec->found.push_back(d);
+    }
+    closedir(dir);
+    std::sort(rec->found.begin(), rec->found.end(),
+              [](const FindData& a, const FindData& b) { return strcasecmp(a.name, b.name) < 0; });
+    if (rec->found.empty()) {
+        delete rec;
+        return nullptr;
+    }
+    *out = rec->found[0];
+    rec->next = 1;
+    return rec;
+}
+
+bool find_next_file(FindHandle handle, FindData* out) {
+    if (!handle || !out || handle->next >= handle->found.size()) return false;
+    *out = handle->found[handle->next++];
+    return true;
+}
+
+void find_close(FindHandle handle) { delete handle; }
 
 }  // namespace plat

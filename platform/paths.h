@@ -28,4 +28,21 @@ int open_read_handle(const char* windows_path);
 long read_at(int handle, void* out, size_t size, long long offset);
 void close_read_handle(int handle);
 
+// A directory search in the Windows manner: the pattern's last component holds "*" and "?" wildcards, matched
+// without regard to case ("*.Route" finds "x.route"); "." and ".." are never found. Names beginning with "."
+// count as hidden. Found in name order, compared without regard to case.
+constexpr uint32_t kFileHidden = 0x2;
+constexpr uint32_t kFileDirectory = 0x10;
+struct FindData {
+    char name[260];
+    uint32_t attributes;
+};
+using FindHandle = struct FindRec*;
+// The first match into `out`; null when the folder is missing or nothing matches.
+FindHandle find_first_file(const char* windows_pattern, FindData* out);
+bool find_next_file(FindHandle handle, FindData* out);
+void find_close(FindHandle handle);
+// Whether the name matches the wildcard pattern as a Windows search matches it.
+bool wildcard_match(const char* pattern, const char* name);
+
 }  // namespace plat

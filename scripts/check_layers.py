@@ -21,6 +21,8 @@ LAYERS = [
 
 # Upward includes that stay, each with its reason.
 ALLOWED = {
+    ("efb/efb_sim_menu.cpp", "controls/ground_items.h"):
+        "the DOORS page's buttons run the ground menu's door handler, as the EFB takes the click",
     ("fmc/core/fmc.cpp", "cdu/keys/cdu_key_step.h"):
         "the FMC step runs the CDU keys first, on the FMC power the last frame left, before its own computations",
     ("sim/sim_mirror.cpp", "systems/engine_indications.h"):

@@ -1,4 +1,5 @@
 #include "efb/efb.h"
+#include "efb/efb_files.h"
 #include "base/load_values.h"
 
 #include <cstdio>
@@ -239,6 +240,7 @@ void efb_free_resources() {
 void efb_threads_join() {
     render_thread_stop();
     chart_token_refresh_join();
+    efb_load_threads_join();
 }
 
 namespace {

@@ -28,15 +28,7 @@ EfbPoint* efb_map_project(EfbPoint* out, const LatLon* centre, double range, uin
 
 void efb_perf_action(EfbUnit*, int32_t) {}
 void efb_draw_video_pictures(EfbUnit*) {}
-void efb_list_route_files() {}
-void efb_fill_route_list_page(EfbUnit*) {}
-void efb_list_panel_files() {}
-void efb_fill_panel_list_page(EfbUnit*) {}
-int32_t efb_text_entry(EfbUnit*) { return 0; }
 void doc_clamp_page_pan(int32_t, double*, double*) {}
 
 void efb_click_app_buttons(EfbUnit*, int32_t, EfbClickOutcome*) {}
-void efb_click_keyboard(EfbUnit*, int32_t, EfbClickOutcome*) {}
-void efb_click_sim_menu(EfbUnit*, int32_t, EfbClickOutcome*) {}
-void efb_click_panel_style(EfbUnit*, int32_t, EfbClickOutcome*) {}
 void efb_click_documents(EfbUnit*, int32_t, EfbClickOutcome*) {}

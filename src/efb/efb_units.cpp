@@ -126,6 +126,7 @@ void efb_unit_free(EfbUnit* unit) {
 
     std::fill(std::begin(u.app_last_page), std::end(u.app_last_page), 0);
     std::memset(u.search_text, 0, sizeof u.search_text);
+    std::memset(u.entry_text, 0, sizeof u.entry_text);
     std::memset(u.search_results, 0, sizeof u.search_results);
     u.search_count = 0;
     u.message_id = 0;
@@ -163,6 +164,7 @@ void efb_unit_free(EfbUnit* unit) {
     u.route_list_page = u.route_list_pages = u.panel_list_page = u.panel_list_pages = 1;
     std::memset(u.route_rows, 0, sizeof u.route_rows);
     std::memset(u.panel_rows, 0, sizeof u.panel_rows);
+    u.route_row_count = u.panel_row_count = 0;
     std::memset(u.route_selected, 0, sizeof u.route_selected);
     std::memset(u.panel_selected, 0, sizeof u.panel_selected);
     u.pushback_count = u.ground_done_count = u.refuel_done_count = kEfbIdle;
@@ -173,6 +175,16 @@ void efb_unit_free(EfbUnit* unit) {
     std::fill(std::begin(u.page_values), std::end(u.page_values), 1);
     u.page_values[kEfbPageValues - 1] = 2;
     u.initialize_flag = 0;
+    std::fill(std::begin(u.refuel_target), std::end(u.refuel_target), 0);
+    std::memset(u.refuel_valve, 0, sizeof u.refuel_valve);
+    std::memset(u.ground_opened, 0, sizeof u.ground_opened);
+    std::memset(u.options_opened, 0, sizeof u.options_opened);
+    u.takeoff_oat_letter = u.landing_oat_letter = 'C';
+    u.takeoff_cg = -1.0;
+    u.vref_add = 0.0;
+    u.contaminant_depth[0] = u.contaminant_depth[1] = 0.0;
+    u.takeoff_fmc_marks = u.landing_fmc_marks = 0;
+    std::memset(u.fuel_marks, 0, sizeof u.fuel_marks);
 }
 
 void efb_unit_reset(EfbUnit* unit) {
@@ -290,10 +302,14 @@ void snapshot(EfbUnit* u, uint8_t EfbUnit::*changed, int32_t EfbUnit::*send_coun
 
 void efb_options_snapshot(EfbUnit* unit) {
     snapshot(unit, &EfbUnit::options_changed, &EfbUnit::options_send_count, &EfbUnit::options_sub_page);
+    if (unit && unit->manager_copy_ptr)
+        std::memcpy(unit->options_opened, unit->manager_copy_ptr + kMgrOptions, sizeof unit->options_opened);
 }
 
 void efb_ground_snapshot(EfbUnit* unit) {
     snapshot(unit, &EfbUnit::ground_changed, &EfbUnit::ground_done_count, &EfbUnit::ground_sub_page);
+    if (unit && unit->manager_copy_ptr)
+        std::memcpy(unit->ground_opened, unit->manager_copy_ptr + kMgrGround, sizeof unit->ground_opened);
 }
 
 void efb_power_toggle(EfbUnit* unit) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "base/geodesy.h"
+#include "links/manager_fields.h"
 #include "links/shared_block_records.h"
 #include "platform/gauge.h"
 #include "platform/gfx.h"
@@ -29,8 +30,15 @@ constexpr int kEfbSearchResults = 256;
 constexpr int kEfbStations = 16;
 constexpr int kEfbTanks = 3;
 constexpr int kEfbWbColumns = 6;            // column 5 is the arm from aircraft.cfg
+// The W&B rows' columns: a station's weight (kg), name, passengers, seats, maximum weight (0 a passenger
+// station) and arm; a tank's quantity (kg) in the weight column and its capacity in the maximum's.
+enum EfbWbColumn : int32_t { kWbWeight = 0, kWbName, kWbPassengers, kWbSeats, kWbMaxWeight, kWbArm };
+constexpr int kEfbEntryFields = 65;
+constexpr int kEfbEntryTextSize = 16;       // the longest field holds 15 characters
+constexpr int kEfbSearchTextSize = 64;
+constexpr int kEfbRefuelRows = 5;
 constexpr int kEfbRunwayRows = 64;
-constexpr int kEfbListRows = 3;             // rows of a SAVE AND LOAD list page
+constexpr int kEfbListRows = 5;             // rows of a SAVE AND LOAD list page
 constexpr int kEfbTocRows = 32;
 constexpr int kEfbMapRunways = 64;
 constexpr int kEfbDocToggles = 4;
@@ -251,7 +259,7 @@ struct EfbUnit {
     char map_db_name[65];
 
     // Airport search and messages.
-    char search_text[32];
+    char search_text[kEfbSearchTextSize];
     EfbSearchResult search_results[kEfbSearchResults];
     int32_t search_count;
     int32_t search_hover;
@@ -266,8 +274,7 @@ struct EfbUnit {
     int32_t overlay_id;
     uint8_t dropdown_open[kEfbDropdowns];
     float slider_left;
-    uint8_t takeoff_depth_in_inches;   // the contamination depths are entered in inches (else millimetres)
-    uint8_t landing_depth_in_inches;
+    char entry_text[kEfbEntryFields + 1][kEfbEntryTextSize];   // by field number, 0 unused
 
     // Performance and weight and balance.
     int32_t perf_view;
@@ -288,6 +295,12 @@ struct EfbUnit {
     double trip_fuel;
     int32_t wb_section;
     int32_t wb_confirm_count[2];
+    char takeoff_oat_letter, landing_oat_letter;   // the unit the OAT was typed in, 'C' or 'F'
+    double takeoff_cg;              // % MAC, -1 none
+    double vref_add;                // kt
+    double contaminant_depth[2];    // mm or inches as the side's distance unit; by perf_side
+    uint32_t takeoff_fmc_marks, landing_fmc_marks;   // inputs taken from the FMC, a bit each
+    uint8_t fuel_marks[4];          // the three tanks and the total taken from the simulator
 
     // Terminal charts.
     int32_t chart_state;            // chart-service state; 3 connected
@@ -340,6 +353,11 @@ struct EfbUnit {
     uint8_t refuel_flags[3];
     int32_t page_values[kEfbPageValues];
     uint8_t initialize_flag;
+    int32_t refuel_target[kEfbRefuelRows];   // kg
+    uint8_t refuel_valve[kEfbRefuelRows];    // 0 no choice, 1 valve on, 2 valve off
+    // The ground-service and options areas as their pages opened: SET and SAVE send only what differs.
+    uint8_t ground_opened[kMgrGroundSize];
+    uint8_t options_opened[kMgrOptionsSize];
 
     // SAVE AND LOAD lists.
     int32_t route_list_page, route_list_pages;
@@ -348,6 +366,7 @@ struct EfbUnit {
     char panel_rows[kEfbListRows][64];
     char route_selected[64];
     char panel_selected[64];
+    int32_t route_row_count, panel_row_count;
 
     // The unit's own snapshot of the manager block, which the simulator-menu pages edit.
     uint8_t manager_copy[kEfbManagerCopySize];

@@ -21,6 +21,8 @@ constexpr uint8_t kRefuelBlank = 10;   // a display character showing nothing
 extern RefuelTank g_refuel_tanks[kRefuelTanks];
 // The FMC work records' reset empties the refuel records.
 void refuel_tanks_reset();
+// The simulator menu's order for a tank: fill to the preselected quantity, or close.
+void refuel_tank_order(int32_t tank, RefuelAuto order, int32_t preselect_kg);
 extern uint8_t g_refuel_door_open;     // the station is powered through its door
 extern uint8_t g_refuel_display_on;
 extern uint8_t g_refuel_power;         // power for the valves

@@ -58,7 +58,7 @@ TEST(EfbMessageBox, LinesByNumberAndUnit) {
         u.settings.distance_unit = c.distance_unit;
         u.overlay_id = c.contaminant;
         u.perf_side = 0;
-        u.takeoff_depth_in_inches = c.inches;
+        u.takeoff_distance_unit = c.inches;
         char lines[kEfbMessageLines][kEfbMessageLineSize];
         efb_message_lines(u, lines);
         for (int32_t i = 0; i < kEfbMessageLines; ++i)

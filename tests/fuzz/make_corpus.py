@@ -169,6 +169,14 @@ def main():
         press(24, b"25") + press(26, b"25.5") + press(30, b"145") + press(36, b"270/X5") + press(37, b"U1.5/275") +
         press(39, b"01000") + press(43, b"50/25") + press(48, b"40/15") + press(50) + press(63) + press(48, b"DELETE"))
 
+    # EFB entries: a field byte (0 the airport search; its upper bits the units) and the text typed.
+    put("efb_entry", "performance", press(1, b"270/15") + press(1, b"T20") + press(2, b"80F") + press(3, b"29.92") +
+        press(4, b"65") + press(5, b"MAX") + press(6, b"24.5") + press(71, b"400/10") + press(11, b"-1") +
+        press(12, b"5.5") + press(0, b"K??"))
+    put("efb_entry", "fuel_and_options", press(34, b"10000") + press(13, b"12") + press(16, b"1400") +
+        press(35, b"999999") + press(47, b"25") + press(49, b"20001") + press(59, b"9999") + press(60, b"90") +
+        press(61, b"3.8") + press(63, b"12.255") + press(128, b"SEATTLE") + press(44, b"100"))
+
     # MENU entries: a key byte (its value / 12 picks the page, the rest the key) and the scratchpad text.
     put("menu_entries", "hgs_data", press(12, b"3000") + press(13, b"-50") + press(14, b"-3.00") + press(36) +
         press(12) + press(14) + press(12, b"2500A") + press(13, b"+") + press(14, b".5") + press(16) + press(23) +

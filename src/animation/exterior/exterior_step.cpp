@@ -231,6 +231,15 @@ void exterior_service_items_step(AnimationPass pass) {
     }
 }
 
+void tow_lever_install() {
+    if (!g_tow_pin_inserted) g_towing_lever_pos = 0.0;
+    g_tow_lever_request = g_tow_pin_inserted = g_tow_pin_request = 1;
+}
+
+void tow_lever_release() {
+    if (g_tow_pin_inserted == 1) g_tow_lever_request = g_tow_pin_request = 0;
+}
+
 LOAD_VALUES(g_door_straps, g_tow_lever_request, g_tow_pin_request, g_tow_pin_inserted, g_tow_pin,
             g_ground_vehicle_refresh, g_trigger, g_cover_vars, g_cone_vars, g_chock_display_vars, g_chock_vars,
             g_tow_lever_var, g_tow_pin_display_var, g_tow_pin_var, g_fuel_service_var, g_fuel_valve_vars,

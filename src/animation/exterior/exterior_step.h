@@ -18,3 +18,6 @@ void exterior_options_write();
 // The towing lever and its pin, the fuel-service panel, the wheel-well light, PILOT CALL, the external power
 // lights and the cabin tables.
 void exterior_service_items_step(AnimationPass pass);
+// The ground support page's towing lever: moved and pinned, or unpinned and released once it has been pinned.
+void tow_lever_install();
+void tow_lever_release();

@@ -100,7 +100,8 @@ void put_line(char* line, const char* text, double value) {
 // The depth limits of the contaminant being entered, in the unit of that entry.
 void depth_limits(const EfbUnit& u, char (*lines)[kEfbMessageLineSize]) {
     put(lines[0], "Depth is too small ot large. Please check.");
-    const bool inches = u.perf_side == 0 ? u.takeoff_depth_in_inches : u.landing_depth_in_inches;
+    // The depth is entered in the side's distance unit: inches where that is 1.
+    const bool inches = (u.perf_side == 0 ? u.takeoff_distance_unit : u.landing_distance_unit) == 1;
     const bool snow = u.overlay_id == kDrySnow;
     if (inches) {
         put(lines[1], snow ? "Min depth is 1.18 inches." : "Min depth is 0.12 inches.");
