@@ -30,6 +30,12 @@ constexpr int kEfbStations = 16;
 constexpr int kEfbTanks = 3;
 constexpr int kEfbWbColumns = 6;            // column 5 is the arm from aircraft.cfg
 constexpr int kEfbRunwayRows = 64;
+constexpr int kEfbPerfRunways = 30;         // the runways an FMC import takes
+// Taken-from-FMC marks, by input.
+enum EfbPerfMark : int32_t {
+    kMarkRunways = 0, kMarkRunway, kMarkCondition, kMarkWind, kMarkOat, kMarkQnh, kMarkRating, kMarkFlaps,
+    kMarkWeight, kMarkCg, kEfbTakeoffMarks, kEfbLandingMarks = kEfbTakeoffMarks,
+};
 constexpr int kEfbListRows = 3;             // rows of a SAVE AND LOAD list page
 constexpr int kEfbTocRows = 32;
 constexpr int kEfbMapRunways = 64;
@@ -163,6 +169,35 @@ struct EfbPerfResults {
     uint8_t valid;
 };
 
+// What takeoff CALC works from and leaves; speeds kt, weights kg, temperatures deg C (-100 none).
+struct EfbTakeoffCalc {
+    EfbTakeoffInputs inputs;        // the snapshot taken at CALC
+    double cg;
+    double depth;
+    uint8_t assumed_mode;
+    int32_t flap;
+    double stab_trim;
+    double v1, vr, v2;
+    char runway[4];
+    double weight;
+    double n1;
+    double assumed_used;
+    double vref30;
+    double max_assumed, min_assumed;
+    double field_limit;
+};
+
+struct EfbLandingCalc {
+    EfbLandingInputs inputs;
+    double depth;
+    int32_t flap;
+    double weight_limit;
+    double vref;
+    double reference_weight;
+    double distance;
+    double vref30;
+};
+
 // The EFB.ini values edited on the preferences page (the edit copy has the same shape).
 struct EfbSettings {
     double nearest_runway_length;   // metres
@@ -284,6 +319,22 @@ struct EfbUnit {
     double trip_fuel;
     int32_t wb_section;
     int32_t wb_confirm_count[2];
+    EfbTakeoffCalc takeoff_calc;
+    EfbLandingCalc landing_calc;
+    double takeoff_cg;
+    double takeoff_depth, landing_depth;     // mm, or inches with the side's distance unit 1
+    uint8_t takeoff_marks[kEfbTakeoffMarks];
+    uint8_t landing_marks[kEfbLandingMarks];
+    uint8_t landing_non_normal_mode;
+    int32_t landing_pending_config;
+    int32_t landing_dispatch;                // 1 dispatch, 2 en route
+    int32_t landing_reverser;
+    char station_names[kEfbStations][32];    // empty: the station is not defined
+    int32_t station_count;
+    double basic_weight;
+    uint8_t station_marks[kEfbStations];
+    uint8_t tank_marks[kEfbTanks];
+    uint8_t all_fuel_mark;
 
     // Terminal charts.
     int32_t chart_state;            // chart-service state; 3 connected
