@@ -26,7 +26,6 @@ EfbPoint* efb_map_project(EfbPoint* out, const LatLon* centre, double range, uin
     return out;
 }
 
-void efb_perf_action(EfbUnit*, int32_t) {}
 void efb_draw_video_pictures(EfbUnit*) {}
 void efb_list_route_files() {}
 void efb_fill_route_list_page(EfbUnit*) {}

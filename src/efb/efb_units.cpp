@@ -1,4 +1,6 @@
 #include "efb/efb_units.h"
+
+#include "efb/efb_perf.h"
 #include "base/frame_rate.h"
 #include "base/load_values.h"
 
@@ -146,6 +148,7 @@ void efb_unit_free(EfbUnit* unit) {
     u.wb_section = 0;
     u.takeoff_results = EfbPerfResults{};
     u.takeoff_results.length = kDefaultRunwayLength;
+    efb_perf_clear(&u);
 
     for (ChartRecord*& list : u.chart_lists) free_chart_list(list);
     std::memset(u.chart_airports, 0, sizeof u.chart_airports);
