@@ -169,6 +169,15 @@ struct EfbPerfResults {
     uint8_t valid;
 };
 
+// One chart airport slot's request to the chart service, handed to its request thread.
+struct ChartAirportSlot {
+    int32_t unit;
+    int32_t slot;
+    char icao[8];                   // empty: no airport
+    int32_t result;                 // the client's answer
+    int32_t state;                  // 0 idle, 1 under way, 2 done
+};
+
 // What takeoff CALC works from and leaves; speeds kt, weights kg, temperatures deg C (-100 none).
 struct EfbTakeoffCalc {
     EfbTakeoffInputs inputs;        // the snapshot taken at CALC
@@ -353,6 +362,9 @@ struct EfbUnit {
     plat::gfx::Image chart_image;   // the image of chart_view shown
     int32_t chart_view_number, chart_view_slot;
     int32_t chart_kept_number, chart_kept_slot;
+    int32_t chart_thread_unit;      // the connecting thread's parameter
+    uint8_t chart_connected_once;
+    ChartAirportSlot chart_slot_requests[kEfbChartSlots];
 
     // Settings from EFB.ini, and the preferences page's edit copy.
     uint8_t nearest_filter;
