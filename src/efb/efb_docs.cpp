@@ -57,6 +57,15 @@ bool inside_chart_cache(const char* windows_path) {
     return path.size() >= cache.size() && std::equal(cache.begin(), cache.end(), path.begin());
 }
 
+template <typename T>
+void free_chain(T*& head) {
+    while (head) {
+        T* next = head->next;
+        delete head;
+        head = next;
+    }
+}
+
 // Links and files go as themselves; folders after what they hold.
 void remove_tree(const fs::path& p) {
     std::error_code ec;
@@ -106,12 +115,7 @@ void doc_list_manuals(EfbUnit* unit, int32_t page, const char* prefix) {
     if (!unit || page < 0) return;
     EfbUnit& u = *unit;
     if (page == 0) {
-        while (u.doc_list) {
-            EfbDocument* next = u.doc_list->next;
-            delete u.doc_list;
-            u.doc_list = next;
-        }
-        u.doc_count = 0;
+        doc_free_lists(&u);
         const std::string folder = plat::native_path(std::string(g_addon_dir) + "\\Manual");
         const std::string start = prefix ? prefix : "";
         std::vector<std::string> names;
@@ -149,4 +153,23 @@ int32_t delete_directory_tree(const char* windows_path) {
     if (!fs::is_directory(fs::symlink_status(p, ec)) || ec) return 0;
     remove_tree(p);
     return fs::exists(fs::symlink_status(p, ec)) ? 0 : 1;
+}
+
+void efb_unit_destroy(EfbUnit* unit) {
+    if (!unit) return;
+    EfbUnit& u = *unit;
+    efb_unit_free(&u);   // the chart lists with their pictures among what it frees
+    delete_directory_tree((std::string(g_addon_dir) + "\\EFB\\Airport").c_str());
+    std::memset(u.toc_rows, 0, sizeof u.toc_rows);
+    doc_free_lists(&u);
+    free_chain(u.doc_hits);
+}
+
+void doc_free_lists(EfbUnit* unit) {
+    if (!unit) return;
+    EfbUnit& u = *unit;
+    free_chain(u.doc_visit_list);
+    u.doc_visit_current = nullptr;
+    free_chain(u.doc_list);
+    u.doc_count = 0;
 }

@@ -20,9 +20,16 @@ double efb_chart_alpha(double brightness, bool day);
 
 // A file of the library: longer than ".pdf" and ending in it in any case; the name without it goes to name.
 bool doc_manual_name(const char* file_name, char* name, int32_t name_size);
+// Frees the visited places and the library's documents.
+void doc_free_lists(EfbUnit* unit);
 // Page 0 lists the Manual folder's files with the prefix again; every page numbers its twelve rows 1..12.
 void doc_list_manuals(EfbUnit* unit, int32_t page, const char* prefix);
 
 // Removes the folder and what it holds, a link as a link (its target stays), only when the folder lies in the
 // add-on's chart cache (EFB\Airport or below it). 1 when the folder itself is gone.
 int32_t delete_directory_tree(const char* windows_path);
+
+// At the module's unload: the unit's chart lists with their pictures, the chart cache on disk (charts are
+// fetched anew the next time), the contents rows and the document lists go. The threads that use them have
+// been joined.
+void efb_unit_destroy(EfbUnit* unit);

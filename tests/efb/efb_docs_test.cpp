@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -59,7 +60,7 @@ TEST(EfbDocNames, OnlyPdfFilesWithANameAreManuals) {
 class EfbDocs : public EfbFolderTest {
 protected:
     void TearDown() override {
-        doc_list_manuals(&g_efb_units[0], 0, "no such prefix");   // frees the list
+        doc_free_lists(&g_efb_units[0]);
         EfbFolderTest::TearDown();
     }
     void file(const std::string& rel) { write_text(root + "/" + rel, "%PDF-1.4\n"); }
@@ -126,6 +127,24 @@ TEST_F(EfbDocs, TreeDeleteKeepsLinkedTargetsAndStaysInTheChartCache) {
     EXPECT_EQ(read_text(root + "/outside/keep.txt"), "keep");
     EXPECT_EQ(read_text(root + "/outside_dir/inner.txt"), "keep");
     EXPECT_EQ(delete_directory_tree((root + "\\EFB\\Airport").c_str()), 0) << "gone already";
+}
+
+TEST_F(EfbDocs, UnloadFreesTheListsAndTheChartCache) {
+    EfbUnit& u = g_efb_units[1];
+    write_text(root + "/EFB/Airport/KSEA/Data.ini", "[Setting]\nItems=0\n");
+    file("Manual/A.pdf");
+    doc_list_manuals(&u, 0, "");
+    ASSERT_NE(u.doc_list, nullptr);
+    u.chart_lists[2] = new ChartRecord{};
+    u.doc_hits = new EfbDocPlace{};
+    std::snprintf(u.toc_rows[3], sizeof u.toc_rows[3], "row");
+    efb_unit_destroy(&u);
+    EXPECT_FALSE(fs::exists(root + "/EFB/Airport"));
+    EXPECT_TRUE(fs::exists(root + "/Manual/A.pdf"));
+    EXPECT_EQ(u.doc_list, nullptr);
+    EXPECT_EQ(u.chart_lists[2], nullptr);
+    EXPECT_EQ(u.doc_hits, nullptr);
+    EXPECT_STREQ(u.toc_rows[3], "");
 }
 
 }  // namespace
