@@ -309,6 +309,29 @@ TEST_F(EfbPerf, TakeoffCalcAssumedTemperatureMode) {
     EXPECT_EQ(std::string(u.message_text), std::to_string(int(c.max_assumed)));
 }
 
+TEST_F(EfbPerf, ARunwayTooShortForTheMaximumLowersItByBisection) {
+    EfbUnit& u = unit();
+    ready_takeoff(78000);
+    u.takeoff_runways[0].length_m = 4500;
+    click_and_run(0, 150);
+    ASSERT_EQ(u.message_id, 0) << u.message_text;
+    const double table_max = u.takeoff_calc.max_assumed, table_min = u.takeoff_calc.min_assumed;
+    bool lowered = false;
+    for (double length = 4500; length >= 1500 && !lowered; length -= 50) {
+        u.message_id = 0;
+        u.takeoff_runways[0].length_m = length;
+        click_and_run(0, 150);
+        if (u.message_id != 14) continue;
+        lowered = true;
+        const EfbTakeoffCalc& c = u.takeoff_calc;
+        EXPECT_LT(c.max_assumed, table_max) << length;
+        EXPECT_GT(c.max_assumed, table_min) << length;
+        EXPECT_EQ(std::string(u.message_text), std::to_string(int(c.max_assumed)));
+        EXPECT_EQ(c.assumed_used, table_max) << "the maximum asked for stays what was asked";
+    }
+    EXPECT_TRUE(lowered) << "some runway length lies between the minimum's and the maximum's needs";
+}
+
 TEST_F(EfbPerf, TakeoffCalcOnStandingWaterAndAboveTheFieldLimit) {
     EfbUnit& u = unit();
     ready_takeoff(60000);
