@@ -38,4 +38,3 @@ void efb_click_app_buttons(EfbUnit*, int32_t, EfbClickOutcome*) {}
 void efb_click_keyboard(EfbUnit*, int32_t, EfbClickOutcome*) {}
 void efb_click_sim_menu(EfbUnit*, int32_t, EfbClickOutcome*) {}
 void efb_click_panel_style(EfbUnit*, int32_t, EfbClickOutcome*) {}
-void efb_click_documents(EfbUnit*, int32_t, EfbClickOutcome*) {}
