@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/linked_chain.h"
 #include "efb/efb_units.h"
 #include "platform/paths.h"
 #include "sim/module_context.h"
@@ -55,15 +56,6 @@ bool inside_chart_cache(const char* windows_path) {
     const std::string root = std::string(g_addon_dir) + "\\EFB\\Airport";
     if (!g_addon_dir[0] || !components(root, &cache) || !components(windows_path, &path)) return false;
     return path.size() >= cache.size() && std::equal(cache.begin(), cache.end(), path.begin());
-}
-
-template <typename T>
-void free_chain(T*& head) {
-    while (head) {
-        T* next = head->next;
-        delete head;
-        head = next;
-    }
 }
 
 // Links and files go as themselves; folders after what they hold.

@@ -1,7 +1,6 @@
 #include "efb/efb_units.h"
-
-#include "efb/efb_perf.h"
 #include "base/frame_rate.h"
+#include "base/linked_chain.h"
 #include "base/load_values.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <cstring>
 
 #include "displays/display_unit_controls.h"
+#include "efb/efb_perf.h"
 
 EfbUnit g_efb_units[kEfbUnitCount];
 EfbAircraft g_efb_aircraft;
@@ -33,15 +33,6 @@ constexpr Hsl kEfbColoursHsl[kEfbColourCount] = {
     {160, 0, 14}, {160, 0, 240}, {160, 0, 180}, {25, 240, 150}, {127, 229, 134}, {160, 0, 90},
     {211, 200, 155}, {80, 240, 100}, {80, 240, 60}, {160, 0, 141}, {160, 0, 188},
 };
-
-template <typename T>
-void free_chain(T*& head) {
-    while (head) {
-        T* next = head->next;
-        delete head;
-        head = next;
-    }
-}
 
 void free_chart_list(ChartRecord*& head) {
     for (ChartRecord* r = head; r; r = r->next) {

@@ -4,6 +4,7 @@
 
 #include "efb/efb.h"
 #include "efb/efb_charts.h"
+#include "efb/efb_chart_client.h"
 #include "efb/efb_test_util.h"
 #include "efb/efb_units.h"
 #include "platform/library.h"
@@ -13,30 +14,17 @@
 namespace {
 
 // The fake chart client loaded from the add-on's gauges folder.
-class EfbCharts : public EfbFolderTest {
+class EfbCharts : public EfbChartClientTest {
 protected:
-    FakeChartSetFn set = nullptr;
-    FakeChartCallsTakenFn taken = nullptr;
     void SetUp() override {
         EfbFolderTest::SetUp();
-        ASSERT_TRUE(place_fake_lib(root + "/gauges", kFakeChartClient));
-        efb_load_resources();
-        ASSERT_NE(g_chart_client.library, nullptr);
-        set = reinterpret_cast<FakeChartSetFn>(plat::get_proc_address(g_chart_client.library, "FakeChartSet"));
-        taken = reinterpret_cast<FakeChartCallsTakenFn>(
-            plat::get_proc_address(g_chart_client.library, "FakeChartCallsTaken"));
-        ASSERT_TRUE(set && taken);
+        load_client();
         for (int i = 0; root.c_str()[i] && i + 1 < kPathSize; ++i) g_addon_dir_w[i] = root[i];
     }
     void TearDown() override {
         chart_threads_join();
         efb_free_resources();
         EfbFolderTest::TearDown();
-    }
-    FakeChartCalls calls() {
-        FakeChartCalls c{};
-        taken(&c);
-        return c;
     }
     void answer(int32_t init, int32_t read = 0) {
         const FakeChartResults r{init, read, 3600};

@@ -14,6 +14,7 @@
 #include "navdb/nav_tables.h"
 #include "sim/simconnect_link.h"
 #include "support/efb_rig.h"
+#include "support/efb_takeoff.h"
 #include "systems/refuel.h"
 
 namespace {
@@ -30,26 +31,7 @@ protected:
         EfbRig::TearDown();
     }
 
-    // One dry runway 16L at a sea-level-ish airport, chosen, with a plain flaps-5 full-thrust takeoff.
-    static void ready_takeoff(double weight) {
-        EfbUnit& u = unit();
-        u.takeoff_runway_count = 1;
-        u.takeoff_runways[0] = EfbRunwayRow{"16L", 3627.0, 161.0, 432.0};
-        EfbTakeoffInputs& t = u.takeoff;
-        t.runway = 0;
-        t.condition = 1;
-        t.wind_dir = -1;
-        t.wind_speed = 0;
-        t.oat = 15;
-        t.qnh = 1013;
-        t.qnh_unit = 0;
-        t.rating = 1;
-        t.flaps = 2;
-        t.weight = weight;
-        t.packs = 1;
-        t.anti_ice = 1;
-        u.takeoff_cg = 20;
-    }
+    static void ready_takeoff(double weight) { efb_ready_takeoff(unit(), weight); }
 
     std::vector<std::pair<uint32_t, double>> writes() const {
         std::vector<std::pair<uint32_t, double>> w;
