@@ -157,6 +157,10 @@ void efb_unit_destroy(EfbUnit* unit) {
     free_chain(u.doc_hits);
 }
 
+void efb_units_destroy() {
+    for (EfbUnit& u : g_efb_units) efb_unit_destroy(&u);
+}
+
 void doc_free_lists(EfbUnit* unit) {
     if (!unit) return;
     EfbUnit& u = *unit;

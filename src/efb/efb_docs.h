@@ -33,3 +33,5 @@ int32_t delete_directory_tree(const char* windows_path);
 // fetched anew the next time), the contents rows and the document lists go. The threads that use them have
 // been joined.
 void efb_unit_destroy(EfbUnit* unit);
+// Both units' destruction.
+void efb_units_destroy();

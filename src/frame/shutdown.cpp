@@ -9,7 +9,6 @@
 
 #include "efb/efb.h"
 #include "efb/efb_docs.h"
-#include "efb/efb_units.h"
 #include "frame/first_update.h"
 #include "frame/gauge_table.h"
 #include "base/state_lock.h"
@@ -92,7 +91,7 @@ void module_shutdown() {
     module_threads_join();
     sound_shutdown();
     efb_stop();
-    for (EfbUnit& u : g_efb_units) efb_unit_destroy(&u);
+    efb_units_destroy();
     manager_block_detach();
     failure_slots_reset();
     failure_effects_clear();
