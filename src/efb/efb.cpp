@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/state_lock.h"
+#include "efb/efb_charts.h"
 #include "efb/efb_frame.h"
 #include "efb/efb_render.h"
 #include "efb/efb_units.h"
@@ -102,8 +103,10 @@ void chart_client_load() {
 }
 
 void chart_client_free() {
-    // The token refresh runs the client's code on its own thread: it ends before the library goes.
+    // The token refresh, sign-in and requests run the client's code on threads of their own: they end before
+    // the library goes.
     chart_token_refresh_join();
+    chart_threads_join();
     if (!g_chart_client.library) return;
     plat::Library lib = g_chart_client.library;
     g_chart_client = ChartClient{};
@@ -211,6 +214,7 @@ void efb_stop() {
         g_efb_hook = nullptr;
     }
     render_thread_stop();
+    chart_threads_join();
     for (EfbUnit& u : g_efb_units) efb_unit_delete_surfaces(&u);
     const std::string path = efb_ini_path();
     IniNode* doc = ini_doc_load(path.c_str());
@@ -241,6 +245,7 @@ void efb_threads_join() {
     render_thread_stop();
     chart_token_refresh_join();
     efb_load_threads_join();
+    chart_threads_join();
 }
 
 namespace {

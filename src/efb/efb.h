@@ -55,7 +55,8 @@ void efb_load_resources();
 void efb_free_resources();
 void efb_sync_with_aircraft();
 void count_airport_map_files();
-// Joins the EFB's own threads (the render thread, a token refresh); the caller holds the state lock.
+// Joins the EFB's own threads (the render thread, a token refresh, the chart sign-ins and requests); the
+// caller holds the state lock.
 void efb_threads_join();
 
 int32_t load_image_resource(int32_t id, plat::gfx::Image* out);

@@ -34,8 +34,8 @@ enum EntryField : int32_t {
 };
 static_assert(kFieldRefuelLast == kEfbEntryFields);
 
-// Bits of the taken-from-FMC marks.
-enum FmcMark : uint32_t { kMarkWind = 1, kMarkOat = 2, kMarkQnh = 4, kMarkWeight = 8, kMarkAtm = 16, kMarkCg = 32 };
+// An entry whose input no FMC import marks.
+constexpr int32_t kNoMark = -1;
 
 // The performance inputs' ranges and the W&B passenger weights (kg).
 constexpr double kMaxWindSpeed = 40.0, kMaxTailwind = 15.0, kMaxWindDir = 360.0;
@@ -97,22 +97,22 @@ struct Side {
     int32_t* qnh_unit;
     char* oat_letter;
     EfbPerfResults* results;
-    uint32_t* marks;
+    uint8_t* marks;
 };
 
 Side side_of(EfbUnit& u, bool landing) {
     if (landing)
         return {&u.landing.wind_dir, &u.landing.wind_speed, &u.landing.oat, &u.landing.qnh, &u.landing.weight,
-                &u.landing.qnh_unit, &u.landing_oat_letter, &u.landing_results, &u.landing_fmc_marks};
+                &u.landing.qnh_unit, &u.landing_oat_letter, &u.landing_results, u.landing_marks};
     return {&u.takeoff.wind_dir, &u.takeoff.wind_speed, &u.takeoff.oat, &u.takeoff.qnh, &u.takeoff.weight,
-            &u.takeoff.qnh_unit, &u.takeoff_oat_letter, &u.takeoff_results, &u.takeoff_fmc_marks};
+            &u.takeoff.qnh_unit, &u.takeoff_oat_letter, &u.takeoff_results, u.takeoff_marks};
 }
 
 // A changed input makes its side's results stale and is no longer the FMC's.
-void changed(const Side& s, uint32_t mark) {
+void changed(const Side& s, int32_t mark) {
     std::memset(s.results->values, 0, sizeof s.results->values);
     s.results->valid = 0;
-    *s.marks &= ~mark;
+    if (mark != kNoMark) s.marks[mark] = 0;
 }
 
 double knots(const EfbUnit& u, double speed) { return u.settings.wind_speed_unit == 0 ? speed * kKnotsPerMps : speed; }
@@ -210,7 +210,7 @@ Result assumed_temp(EfbUnit& u, const char* t) {
     else if (digits(t, n)) v = number(t, n);
     else return {kMsgAtm};
     u.takeoff.assumed_temp = v == 0.0 ? kAtmMax : v;
-    changed(side_of(u, false), kMarkAtm);
+    changed(side_of(u, false), kNoMark);
     return {};
 }
 
@@ -223,7 +223,7 @@ Result depth(EfbUnit& u, const char* t) {
     const double lo = thin ? (inches ? 0.12 : 3.0) : (inches ? 1.18 : 30.0);
     const double hi = thin ? (inches ? 0.50 : 13.0) : (inches ? 5.12 : 130.0);
     if (v < lo || v > hi) return {kMsgDepthRange};
-    u.contaminant_depth[side] = v;
+    (side ? u.landing_depth : u.takeoff_depth) = v;
     return {};
 }
 
@@ -266,8 +266,9 @@ Result total_fuel(EfbUnit& u, const char* t) {
     const double share = std::min(total, wings) / wings;
     u.tank_rows[0][kWbWeight] = share * l;
     u.tank_rows[1][kWbWeight] = share * r;
-    changed(side_of(u, false), 0);
-    std::memset(u.fuel_marks, 0, sizeof u.fuel_marks);
+    changed(side_of(u, false), kNoMark);
+    std::memset(u.tank_marks, 0, sizeof u.tank_marks);
+    u.all_fuel_mark = 0;
     return {};
 }
 
@@ -405,7 +406,7 @@ Result parse(EfbUnit& u, int32_t field, const char* t) {
         if (!signed_digits(t, n) || number(t, n) < 0.0) return {kMsgVref};
         if (number(t, n) > kMaxVrefAdd) return {kMsgVrefHigh};
         u.vref_add = number(t, n);
-        changed(side_of(u, true), 0);
+        changed(side_of(u, true), kNoMark);
         return {};
     }
     case kFieldDepth: return depth(u, t);

@@ -21,7 +21,7 @@ char g_route_files[kEfbFileListCapacity][kEfbFileNameSize];
 int32_t g_route_file_count;
 char g_panel_files[kEfbFileListCapacity][kEfbFileNameSize];
 int32_t g_panel_file_count;
-int32_t g_airport_map_count;
+std::atomic<int32_t> g_airport_map_count{0};
 
 namespace {
 

@@ -1,6 +1,7 @@
 // SAVE AND LOAD's lists of route and panel-state files, each unit's page of five rows, and the loads the
 // pilot asks for, handed to the manager block for the frame's manager exchange to carry out.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,7 +17,7 @@ extern char g_route_files[kEfbFileListCapacity][kEfbFileNameSize];
 extern int32_t g_route_file_count;
 extern char g_panel_files[kEfbFileListCapacity][kEfbFileNameSize];
 extern int32_t g_panel_file_count;
-extern int32_t g_airport_map_count;   // the IDENT page's count of airport-map files
+extern std::atomic<int32_t> g_airport_map_count;   // the IDENT page's count of airport-map files, counted on a thread
 
 // The manager block's file requests that the EFB asks for.
 constexpr int32_t kFileRequestLoadPanel = 1;

@@ -9,6 +9,7 @@
 #include "base/units.h"
 #include "efb/efb_frame.h"
 #include "efb/efb_main_homes.h"
+#include "efb/efb_perf.h"
 #include "efb/efb_units.h"
 #include "links/manager_fields.h"
 #include "links/shared_block_records.h"

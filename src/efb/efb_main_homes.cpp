@@ -26,9 +26,7 @@ EfbPoint* efb_map_project(EfbPoint* out, const LatLon* centre, double range, uin
     return out;
 }
 
-void efb_perf_action(EfbUnit*, int32_t) {}
 void efb_draw_video_pictures(EfbUnit*) {}
 void doc_clamp_page_pan(int32_t, double*, double*) {}
 
 void efb_click_app_buttons(EfbUnit*, int32_t, EfbClickOutcome*) {}
-void efb_click_documents(EfbUnit*, int32_t, EfbClickOutcome*) {}

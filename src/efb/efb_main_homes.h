@@ -17,8 +17,6 @@ struct EfbPoint {
 // point off the globe lands off the screen.
 EfbPoint* efb_map_project(EfbPoint* out, const LatLon* centre, double range, uint8_t north_up, const LatLon* point);
 
-// The performance and weight-and-balance buttons' delayed actions.
-void efb_perf_action(EfbUnit* unit, int32_t button);
 // The VIDEO page's large picture and its three thumbnails, drawn at the unit's brightness.
 void efb_draw_video_pictures(EfbUnit* unit);
 // SAVE AND LOAD: the file lists rebuilt, and one page of the unit's list filled.

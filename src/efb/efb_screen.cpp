@@ -1,4 +1,5 @@
 #include "efb/efb_screen.h"
+#include "efb/efb_files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -250,7 +251,7 @@ void draw_ident(const EfbDrawTools& t, EfbUnit& u) {
     efb_text(t, line, t.font17, 300, 130, kEfbLeft, t.white);
     efb_text(t, "EFB EFFECTIVITY CONFIGURATION", t.font17, kTitleX, 220, kEfbCentre, t.white);
     std::snprintf(line, sizeof line, "AIRPORT MAP DATABASE: %.64s (%d AIRPORTS)", u.map_db_name,
-                  int(g_efb_map_file_count.load()));
+                  int(g_airport_map_count.load()));
     efb_text(t, line, t.font17, 10, 250, kEfbLeft, t.white);
 }
 
@@ -290,25 +291,6 @@ void draw_body(const EfbDrawTools& t, EfbUnit& u) {
 }
 
 }  // namespace
-
-std::atomic<int32_t> g_efb_map_file_count{0};
-
-// The airport map files under the navigation data, counted once at start for the IDENT page.
-void count_airport_map_files() {
-    char folder[kPathSize + 32];
-    std::snprintf(folder, sizeof folder, "%s\\navdata\\MAP", navdata_root());
-    std::error_code error;
-    int32_t count = 0;
-    for (std::filesystem::directory_iterator it(plat::native_path(folder), error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= 4 || !it->is_regular_file(error)) continue;
-        std::string extension = name.substr(name.size() - 4);
-        for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
-        count += extension == ".map";
-    }
-    g_efb_map_file_count = count;
-}
 
 namespace {
 // The fallback family is kept: made afresh each draw, the font configuration would be read again each time.
@@ -385,4 +367,4 @@ void efb_draw_screen(gfx::Graphics g, int32_t unit) {
 }
 
 LOAD_VALUES_RELEASE(generic_family_release)
-LOAD_VALUES(g_efb_map_file_count, g_generic_family)
+LOAD_VALUES(g_generic_family)

@@ -35,4 +35,3 @@ const char* efb_month_name(int32_t month);
 void efb_month_and_day(int32_t year, int32_t day_of_year, int32_t* month, int32_t* day);
 
 // Airport map files found at start, shown on the IDENT page.
-extern std::atomic<int32_t> g_efb_map_file_count;

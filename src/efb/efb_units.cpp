@@ -1,5 +1,6 @@
 #include "efb/efb_units.h"
 #include "base/frame_rate.h"
+#include "base/linked_chain.h"
 #include "base/load_values.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstring>
 
 #include "displays/display_unit_controls.h"
+#include "efb/efb_perf.h"
 
 EfbUnit g_efb_units[kEfbUnitCount];
 EfbAircraft g_efb_aircraft;
@@ -31,15 +33,6 @@ constexpr Hsl kEfbColoursHsl[kEfbColourCount] = {
     {160, 0, 14}, {160, 0, 240}, {160, 0, 180}, {25, 240, 150}, {127, 229, 134}, {160, 0, 90},
     {211, 200, 155}, {80, 240, 100}, {80, 240, 60}, {160, 0, 141}, {160, 0, 188},
 };
-
-template <typename T>
-void free_chain(T*& head) {
-    while (head) {
-        T* next = head->next;
-        delete head;
-        head = next;
-    }
-}
 
 void free_chart_list(ChartRecord*& head) {
     for (ChartRecord* r = head; r; r = r->next) {
@@ -147,6 +140,7 @@ void efb_unit_free(EfbUnit* unit) {
     u.wb_section = 0;
     u.takeoff_results = EfbPerfResults{};
     u.takeoff_results.length = kDefaultRunwayLength;
+    efb_perf_clear(&u);
 
     for (ChartRecord*& list : u.chart_lists) free_chart_list(list);
     std::memset(u.chart_airports, 0, sizeof u.chart_airports);
@@ -182,9 +176,11 @@ void efb_unit_free(EfbUnit* unit) {
     u.takeoff_oat_letter = u.landing_oat_letter = 'C';
     u.takeoff_cg = -1.0;
     u.vref_add = 0.0;
-    u.contaminant_depth[0] = u.contaminant_depth[1] = 0.0;
-    u.takeoff_fmc_marks = u.landing_fmc_marks = 0;
-    std::memset(u.fuel_marks, 0, sizeof u.fuel_marks);
+    u.takeoff_depth = u.landing_depth = 0.0;
+    std::memset(u.takeoff_marks, 0, sizeof u.takeoff_marks);
+    std::memset(u.landing_marks, 0, sizeof u.landing_marks);
+    std::memset(u.tank_marks, 0, sizeof u.tank_marks);
+    u.all_fuel_mark = 0;
 }
 
 void efb_unit_reset(EfbUnit* unit) {

@@ -38,6 +38,12 @@ constexpr int kEfbEntryTextSize = 16;       // the longest field holds 15 charac
 constexpr int kEfbSearchTextSize = 64;
 constexpr int kEfbRefuelRows = 5;
 constexpr int kEfbRunwayRows = 64;
+constexpr int kEfbPerfRunways = 30;         // the runways an FMC import takes
+// Taken-from-FMC marks, by input.
+enum EfbPerfMark : int32_t {
+    kMarkRunways = 0, kMarkRunway, kMarkCondition, kMarkWind, kMarkOat, kMarkQnh, kMarkRating, kMarkFlaps,
+    kMarkWeight, kMarkCg, kEfbTakeoffMarks, kEfbLandingMarks = kEfbTakeoffMarks,
+};
 constexpr int kEfbListRows = 5;             // rows of a SAVE AND LOAD list page
 constexpr int kEfbTocRows = 32;
 constexpr int kEfbMapRunways = 64;
@@ -171,6 +177,44 @@ struct EfbPerfResults {
     uint8_t valid;
 };
 
+// One chart airport slot's request to the chart service, handed to its request thread.
+struct ChartAirportSlot {
+    int32_t unit;
+    int32_t slot;
+    char icao[8];                   // empty: no airport
+    int32_t result;                 // the client's answer
+    int32_t state;                  // 0 idle, 1 under way, 2 done
+};
+
+// What takeoff CALC works from and leaves; speeds kt, weights kg, temperatures deg C (-100 none).
+struct EfbTakeoffCalc {
+    EfbTakeoffInputs inputs;        // the snapshot taken at CALC
+    double cg;
+    double depth;
+    uint8_t assumed_mode;
+    int32_t flap;
+    double stab_trim;
+    double v1, vr, v2;
+    char runway[4];
+    double weight;
+    double n1;
+    double assumed_used;
+    double vref30;
+    double max_assumed, min_assumed;
+    double field_limit;
+};
+
+struct EfbLandingCalc {
+    EfbLandingInputs inputs;
+    double depth;
+    int32_t flap;
+    double weight_limit;
+    double vref;
+    double reference_weight;
+    double distance;
+    double vref30;
+};
+
 // The EFB.ini values edited on the preferences page (the edit copy has the same shape).
 struct EfbSettings {
     double nearest_runway_length;   // metres
@@ -295,12 +339,24 @@ struct EfbUnit {
     double trip_fuel;
     int32_t wb_section;
     int32_t wb_confirm_count[2];
-    char takeoff_oat_letter, landing_oat_letter;   // the unit the OAT was typed in, 'C' or 'F'
+    EfbTakeoffCalc takeoff_calc;
+    EfbLandingCalc landing_calc;
     double takeoff_cg;              // % MAC, -1 none
     double vref_add;                // kt
-    double contaminant_depth[2];    // mm or inches as the side's distance unit; by perf_side
-    uint32_t takeoff_fmc_marks, landing_fmc_marks;   // inputs taken from the FMC, a bit each
-    uint8_t fuel_marks[4];          // the three tanks and the total taken from the simulator
+    char takeoff_oat_letter, landing_oat_letter;   // the unit the OAT was typed in, 'C' or 'F'
+    double takeoff_depth, landing_depth;     // mm, or inches with the side's distance unit 1
+    uint8_t takeoff_marks[kEfbTakeoffMarks];
+    uint8_t landing_marks[kEfbLandingMarks];
+    uint8_t landing_non_normal_mode;
+    int32_t landing_pending_config;
+    int32_t landing_dispatch;                // 1 dispatch, 2 en route
+    int32_t landing_reverser;
+    char station_names[kEfbStations][32];    // empty: the station is not defined
+    int32_t station_count;
+    double basic_weight;
+    uint8_t station_marks[kEfbStations];
+    uint8_t tank_marks[kEfbTanks];
+    uint8_t all_fuel_mark;
 
     // Terminal charts.
     int32_t chart_state;            // chart-service state; 3 connected
@@ -319,6 +375,9 @@ struct EfbUnit {
     plat::gfx::Image chart_image;   // the image of chart_view shown
     int32_t chart_view_number, chart_view_slot;
     int32_t chart_kept_number, chart_kept_slot;
+    int32_t chart_thread_unit;      // the connecting thread's parameter
+    uint8_t chart_connected_once;
+    ChartAirportSlot chart_slot_requests[kEfbChartSlots];
 
     // Settings from EFB.ini, and the preferences page's edit copy.
     uint8_t nearest_filter;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "efb/efb.h"
+#include "efb/efb_docs.h"
 #include "frame/first_update.h"
 #include "frame/gauge_table.h"
 #include "base/state_lock.h"
@@ -90,6 +91,7 @@ void module_shutdown() {
     module_threads_join();
     sound_shutdown();
     efb_stop();
+    efb_units_destroy();
     manager_block_detach();
     failure_slots_reset();
     failure_effects_clear();

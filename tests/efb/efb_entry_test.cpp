@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -140,12 +141,14 @@ TEST_F(EfbEntry, AnUnchangedOptionLeavesThePageUnchanged) {
 TEST_F(EfbEntry, ChangedInputsClearTheirSidesResultsAndFmcMarks) {
     EfbUnit& u = unit();
     u.takeoff_results.valid = u.landing_results.valid = 1;
-    u.takeoff_fmc_marks = u.landing_fmc_marks = ~0u;
+    std::memset(u.takeoff_marks, 1, sizeof u.takeoff_marks);
+    std::memset(u.landing_marks, 1, sizeof u.landing_marks);
     enter(2, "15");
     EXPECT_EQ(u.takeoff_results.valid, 0);
     EXPECT_EQ(u.landing_results.valid, 1);
-    EXPECT_NE(u.takeoff_fmc_marks, ~0u);
-    EXPECT_EQ(u.landing_fmc_marks, ~0u);
+    const auto all_set = [](const uint8_t* m, size_t n) { return std::all_of(m, m + n, [](uint8_t v) { return v == 1; }); };
+    EXPECT_FALSE(all_set(u.takeoff_marks, sizeof u.takeoff_marks));
+    EXPECT_TRUE(all_set(u.landing_marks, sizeof u.landing_marks));
     u.takeoff_results.valid = 1;
     enter(2, "99");   // refused
     EXPECT_EQ(u.takeoff_results.valid, 1);

@@ -6,6 +6,7 @@
 #include "efb/efb_frame.h"
 #include "efb/efb_render.h"
 #include "efb/efb_units.h"
+#include "efb_chart_client.h"
 #include "efb_test_util.h"
 #include "frame/graphics_state.h"
 #include "platform/diag.h"
@@ -185,20 +186,12 @@ TEST_F(EfbFrame, StationAndTankArmsAreReadOnceIntoBothUnits) {
 }
 
 // The chart client loaded from the add-on's gauges folder, on the manual clock.
-class EfbToken : public EfbFolderTest {
+class EfbToken : public EfbChartClientTest {
 protected:
-    FakeChartSetFn set = nullptr;
-    FakeChartCallsTakenFn taken = nullptr;
     void SetUp() override {
         EfbFolderTest::SetUp();
-        ASSERT_TRUE(place_fake_lib(root + "/gauges", kFakeChartClient));
         plat::use_manual_clock(true);
-        efb_load_resources();
-        ASSERT_NE(g_chart_client.library, nullptr);
-        set = reinterpret_cast<FakeChartSetFn>(plat::get_proc_address(g_chart_client.library, "FakeChartSet"));
-        taken = reinterpret_cast<FakeChartCallsTakenFn>(
-            plat::get_proc_address(g_chart_client.library, "FakeChartCallsTaken"));
-        ASSERT_TRUE(set && taken);
+        load_client();
     }
     void TearDown() override {
         efb_free_resources();
@@ -217,11 +210,6 @@ protected:
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) efb_frame_update();
-    }
-    FakeChartCalls calls() {
-        FakeChartCalls c{};
-        taken(&c);
-        return c;
     }
 };
 

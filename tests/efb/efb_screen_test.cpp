@@ -8,6 +8,7 @@
 
 #include "efb/efb.h"
 #include "efb/efb_render.h"
+#include "efb/efb_files.h"
 #include "efb/efb_screen.h"
 #include "efb/efb_units.h"
 #include "platform/gfx.h"
@@ -206,7 +207,7 @@ TEST_F(EfbScreen, IdentShowsModelDateTimeTailAndDatabase) {
     u.page_id = 17;
     std::snprintf(g_efb_aircraft.tail_id, sizeof g_efb_aircraft.tail_id, "N738JX");
     std::snprintf(u.map_db_name, sizeof u.map_db_name, "JEXA 2501");
-    g_efb_map_file_count = 12;
+    g_airport_map_count = 12;
     for (const Case& c : cases) {
         g_efb_aircraft.variant = c.variant;
         token_record(kTokZuluYear)->value.n = c.year;
@@ -225,7 +226,7 @@ TEST_F(EfbScreen, IdentShowsModelDateTimeTailAndDatabase) {
         EXPECT_TRUE(shown().empty());
         EXPECT_EQ(u.hot_button, 0);
     }
-    g_efb_map_file_count = 0;
+    g_airport_map_count = 0;
 }
 
 TEST(EfbPageTable, TitlesAndBackspaceParents) {

@@ -20,8 +20,8 @@ void finite(double v) { FUZZ_CHECK(std::isfinite(v)); }
 void check(const EfbUnit& u) {
     for (double v : {u.takeoff.wind_dir, u.takeoff.wind_speed, u.takeoff.oat, u.takeoff.qnh, u.takeoff.weight,
                      u.takeoff.assumed_temp, u.landing.wind_dir, u.landing.wind_speed, u.landing.oat,
-                     u.landing.qnh, u.landing.weight, u.takeoff_cg, u.vref_add, u.contaminant_depth[0],
-                     u.contaminant_depth[1], u.taxi_fuel, u.trip_fuel, u.settings_edit.nearest_runway_length})
+                     u.landing.qnh, u.landing.weight, u.takeoff_cg, u.vref_add, u.takeoff_depth,
+                     u.landing_depth, u.taxi_fuel, u.trip_fuel, u.settings_edit.nearest_runway_length})
         finite(v);
     for (const auto& row : u.station_rows)
         for (double v : row) finite(v);
