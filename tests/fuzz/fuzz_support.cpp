@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/gauge_table.h"
+#include "platform/win.h"
 #include "frame/startup.h"
 #include "links/manager_exchange.h"
 #include "navdb/procedure_reader.h"
@@ -124,6 +125,12 @@ void start_module(bool companion_blocks) {
     static plat::GaugeHeader system = *Linkage.gauges[0];
     system.parameters = "NORMAL_8";
     system.gauge_callback(&system, 0, 0);
+    // The start-up's one-off airport-map count runs on its own thread: done before the state every input
+    // starts from is taken, so that no input's restore races its write.
+    if (g_map_count_thread) {
+        plat::thread_join(g_map_count_thread);
+        g_map_count_thread = nullptr;
+    }
     g_sim->deliver_open();
     std::atexit([] {
         if (g_sim) g_sim->remove_companion_blocks();
