@@ -11,10 +11,14 @@
 #include "fmc/route/route_records.h"
 #include "navdb/nav_tables.h"
 #include "sim/aircraft_config.h"
+#include "sim/altimeter_mirror.h"
 #include "sim/module_context.h"
+#include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
+#include "sim/token_ids.h"
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
+#include "systems/panel_lighting.h"
 
 namespace {
 
@@ -44,6 +48,16 @@ void airport(const char* route_ident, char (&ident)[I], LatLon& position, char (
     }
 }
 
+double finite_or_none(double v) { return std::isfinite(v) ? v : kEfbNoValue; }
+
+// The wind as the pages draw it: from where it blows, relative to the nose.
+double relative_wind(double direction, double heading) {
+    double d = direction - heading;
+    if (d < 0) d += 360.0;
+    else if (d >= 360.0) d -= 360.0;
+    return finite_or_none(d);
+}
+
 }  // namespace
 
 void efb_sync_with_aircraft() {
@@ -57,6 +71,11 @@ void efb_sync_with_aircraft() {
     for (int32_t side = 0; side < kEfbUnitCount; ++side) a.on_ground[side] = g_on_ground[side];
     a.irs_heading = g_irs_heading;
     a.position = g_position;
+    g_efb_panel_lighting = static_cast<uint8_t>(g_gauge_lighting_mode);
+    a.wind_direction = relative_wind(tok(kTokWindDirection), g_tok_heading.value.n);
+    a.wind_speed = finite_or_none(tok(kTokWindSpeed));
+    a.oat = finite_or_none(g_tok_oat.value.n);
+    for (int32_t side = 0; side < kEfbUnitCount; ++side) a.altimeter[side] = finite_or_none(g_altimeter_inhg[side + 1]);
     copy_text(a.tail_id, g_sim_atc_id);
     for (uint8_t& p : a.power) p = 1;
     efb_frame_update();

@@ -245,7 +245,15 @@ struct EfbAircraft {
     char origin_runway[6], destination_runway[6];
     LatLon origin_position, destination_position;
     char tail_id[32];               // the simulator's ATC identification
+    // Weather as the EFB pages take it; kEfbNoValue where the simulator gave no finite number.
+    double wind_direction;          // degrees relative to the aircraft heading, 0..360
+    double wind_speed;              // knots
+    double oat;                     // deg C
+    double altimeter[kEfbUnitCount];   // inches of mercury, captain then first officer
 };
+
+// "Not set" for the EFB's weather values.
+constexpr double kEfbNoValue = -100.0;
 
 struct EfbUnit {
     // Screen and power.

@@ -12,7 +12,11 @@
 #include "fmc/route/route_records.h"
 #include "navdb/nav_tables.h"
 #include "platform/gauge.h"
+#include "sim/altimeter_mirror.h"
+#include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
+#include "sim/token_ids.h"
+#include "systems/panel_lighting.h"
 #include "sound/sound_play.h"
 #include "sound/sound_table.h"
 
@@ -242,6 +246,42 @@ TEST(EfbSync, AirportsComeFromTheTableAndTheActiveRoute) {
     EXPECT_DOUBLE_EQ(a.destination_position.lat, -200);
     EXPECT_DOUBLE_EQ(a.destination_position.lon, -200);
     EXPECT_STREQ(a.origin, "KSEA") << "an empty route airport keeps the copy";
+}
+
+TEST(EfbSync, WeatherIsRelativeToTheNoseAndNeverNonFinite) {
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    struct Case { double direction, heading, speed, oat, alt_capt, alt_fo, want_dir, want_speed, want_oat; };
+    const Case cases[] = {
+        {350, -20, 12, 15, 29.92, 30.01, 10, 12, 15},
+        {10, 30, 5, -40, 29.5, 29.6, 340, 5, -40},
+        {90, 90, 0, 0, 30.0, 30.0, 0, 0, 0},
+        {nan, 10, inf, nan, nan, -inf, kEfbNoValue, kEfbNoValue, kEfbNoValue},
+        {180, nan, 20, 5, 29.92, 29.92, kEfbNoValue, 20, 5},
+    };
+    for (const Case& c : cases) {
+        token_record(kTokWindDirection)->value.n = c.direction;
+        token_record(kTokWindSpeed)->value.n = c.speed;
+        g_tok_heading.value.n = c.heading;
+        g_tok_oat.value.n = c.oat;
+        g_altimeter_inhg[1] = c.alt_capt;
+        g_altimeter_inhg[2] = c.alt_fo;
+        efb_sync_with_aircraft();
+        const EfbAircraft& a = g_efb_aircraft;
+        EXPECT_DOUBLE_EQ(a.wind_direction, c.want_dir) << c.direction << " " << c.heading;
+        EXPECT_DOUBLE_EQ(a.wind_speed, c.want_speed) << c.speed;
+        EXPECT_DOUBLE_EQ(a.oat, c.want_oat) << c.oat;
+        EXPECT_DOUBLE_EQ(a.altimeter[0], std::isfinite(c.alt_capt) ? c.alt_capt : kEfbNoValue);
+        EXPECT_DOUBLE_EQ(a.altimeter[1], std::isfinite(c.alt_fo) ? c.alt_fo : kEfbNoValue);
+    }
+}
+
+TEST(EfbSync, BezelLightingFollowsThePanelLighting) {
+    for (GaugeLighting l : {GaugeLighting::kLitPanelLightsOn, GaugeLighting::kNone, GaugeLighting::kLit}) {
+        g_gauge_lighting_mode = l;
+        efb_sync_with_aircraft();
+        EXPECT_EQ(g_efb_panel_lighting, static_cast<uint8_t>(l));
+    }
 }
 
 }  // namespace
