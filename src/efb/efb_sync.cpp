@@ -3,10 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+
+#include "base/state_lock.h"
 
 #include "efb/efb.h"
 #include "efb/efb_frame.h"
 #include "efb/efb_units.h"
+#include "fmc/core/wind_records.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"
 #include "navdb/nav_tables.h"
@@ -58,6 +62,21 @@ double relative_wind(double direction, double heading) {
     return finite_or_none(d);
 }
 
+// The query thread publishes the forecast under the state lock.
+void destination_forecast(EfbAircraft& a) {
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    const int32_t route = g_active_route - 1;
+    const DestinationWeather* w = route == 0 || route == 1 ? &g_dest_weather[route] : nullptr;
+    if (!w || !w->valid) {
+        a.dest_wind_direction = a.dest_wind_speed = a.dest_oat = a.dest_qnh = kEfbNoValue;
+        return;
+    }
+    a.dest_wind_direction = finite_or_none(w->wind_dir);
+    a.dest_wind_speed = finite_or_none(w->wind_speed);
+    a.dest_oat = finite_or_none(w->temperature);
+    a.dest_qnh = finite_or_none(w->pressure);
+}
+
 }  // namespace
 
 void efb_sync_with_aircraft() {
@@ -76,6 +95,7 @@ void efb_sync_with_aircraft() {
     a.wind_speed = finite_or_none(tok(kTokWindSpeed));
     a.oat = finite_or_none(g_tok_oat.value.n);
     for (int32_t side = 0; side < kEfbUnitCount; ++side) a.altimeter[side] = finite_or_none(g_altimeter_inhg[side + 1]);
+    destination_forecast(a);
     copy_text(a.tail_id, g_sim_atc_id);
     for (uint8_t& p : a.power) p = 1;
     efb_frame_update();

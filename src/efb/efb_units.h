@@ -250,6 +250,8 @@ struct EfbAircraft {
     double wind_speed;              // knots
     double oat;                     // deg C
     double altimeter[kEfbUnitCount];   // inches of mercury, captain then first officer
+    // The active route's destination forecast; kEfbNoValue each without one.
+    double dest_wind_direction, dest_wind_speed, dest_oat, dest_qnh;
 };
 
 // "Not set" for the EFB's weather values.

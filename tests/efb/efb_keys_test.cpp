@@ -8,6 +8,7 @@
 #include "efb/efb.h"
 #include "efb/efb_keys.h"
 #include "efb/efb_units.h"
+#include "fmc/core/wind_records.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"
 #include "navdb/nav_tables.h"
@@ -282,6 +283,31 @@ TEST(EfbSync, BezelLightingFollowsThePanelLighting) {
         efb_sync_with_aircraft();
         EXPECT_EQ(g_efb_panel_lighting, static_cast<uint8_t>(l));
     }
+}
+
+TEST(EfbSync, DestinationForecastIsTheActiveRoutesOnly) {
+    g_dest_weather[0] = {1, 1, "KPDX", 30, 1013.0, 12.0, 250.0, 15.0};
+    g_dest_weather[1] = {0, 3, "KBOI", 0, 0, 0, 0, 0};
+    struct Case { int32_t active; double want_dir, want_speed, want_oat, want_qnh; };
+    const Case cases[] = {
+        {1, 250, 15, 12, 1013},
+        {2, kEfbNoValue, kEfbNoValue, kEfbNoValue, kEfbNoValue},   // only RTE 1's forecast is valid
+        {0, kEfbNoValue, kEfbNoValue, kEfbNoValue, kEfbNoValue},
+    };
+    for (const Case& c : cases) {
+        g_active_route = c.active;
+        efb_sync_with_aircraft();
+        const EfbAircraft& a = g_efb_aircraft;
+        EXPECT_DOUBLE_EQ(a.dest_wind_direction, c.want_dir) << c.active;
+        EXPECT_DOUBLE_EQ(a.dest_wind_speed, c.want_speed) << c.active;
+        EXPECT_DOUBLE_EQ(a.dest_oat, c.want_oat) << c.active;
+        EXPECT_DOUBLE_EQ(a.dest_qnh, c.want_qnh) << c.active;
+    }
+    g_active_route = 1;
+    g_dest_weather[0].temperature = std::nan("");
+    efb_sync_with_aircraft();
+    EXPECT_DOUBLE_EQ(g_efb_aircraft.dest_oat, kEfbNoValue);
+    EXPECT_DOUBLE_EQ(g_efb_aircraft.dest_wind_speed, 15);
 }
 
 }  // namespace
