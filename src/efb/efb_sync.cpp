@@ -10,6 +10,8 @@
 #include "efb/efb.h"
 #include "efb/efb_frame.h"
 #include "efb/efb_units.h"
+#include "fmc/core/fmc_perf_values.h"
+#include "fmc/core/fmc_values.h"
 #include "fmc/core/wind_records.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"
@@ -95,7 +97,10 @@ void efb_sync_with_aircraft() {
     a.wind_speed = finite_or_none(tok(kTokWindSpeed));
     a.oat = finite_or_none(g_tok_oat.value.n);
     for (int32_t side = 0; side < kEfbUnitCount; ++side) a.altimeter[side] = finite_or_none(g_altimeter_inhg[side + 1]);
+    a.runway_condition = g_rw_cond;
     destination_forecast(a);
+    a.gross_weight = g_gross_weight;
+    a.cg = g_takeoff_cg;
     copy_text(a.tail_id, g_sim_atc_id);
     for (uint8_t& p : a.power) p = 1;
     efb_frame_update();

@@ -252,6 +252,10 @@ struct EfbAircraft {
     double altimeter[kEfbUnitCount];   // inches of mercury, captain then first officer
     // The active route's destination forecast; kEfbNoValue each without one.
     double dest_wind_direction, dest_wind_speed, dest_oat, dest_qnh;
+    // The FMC's takeoff entries.
+    int32_t runway_condition;       // 0 dry, 1 wet, 2 skid-resistant
+    double gross_weight;            // kg; 0 or less not entered
+    double cg;                      // % MAC; negative not entered
 };
 
 // "Not set" for the EFB's weather values.

@@ -8,6 +8,8 @@
 #include "efb/efb.h"
 #include "efb/efb_keys.h"
 #include "efb/efb_units.h"
+#include "fmc/core/fmc_perf_values.h"
+#include "fmc/core/fmc_values.h"
 #include "fmc/core/wind_records.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"
@@ -308,6 +310,19 @@ TEST(EfbSync, DestinationForecastIsTheActiveRoutesOnly) {
     efb_sync_with_aircraft();
     EXPECT_DOUBLE_EQ(g_efb_aircraft.dest_oat, kEfbNoValue);
     EXPECT_DOUBLE_EQ(g_efb_aircraft.dest_wind_speed, 15);
+}
+
+TEST(EfbSync, TakeoffEntriesFollowTheFmc) {
+    const EfbAircraft& a = g_efb_aircraft;
+    efb_sync_with_aircraft();
+    EXPECT_LE(a.gross_weight, 0) << "nothing entered reads as not set";
+    g_rw_cond = 2;
+    g_gross_weight = 70500.0;
+    g_takeoff_cg = 23.5;
+    efb_sync_with_aircraft();
+    EXPECT_EQ(a.runway_condition, 2);
+    EXPECT_DOUBLE_EQ(a.gross_weight, 70500.0);
+    EXPECT_DOUBLE_EQ(a.cg, 23.5);
 }
 
 }  // namespace
