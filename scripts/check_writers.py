@@ -43,7 +43,6 @@ WAITING = {
     "g_control_limit_flag": "no writer is given: read as its default",
     "g_crossfeed_failed_closed": "no writer is given: the failures hold the valve stuck open only",
     "g_descent_floor_alt": "no writer is given: read as its default",
-    "g_efb_panel_lighting": "written by the electronic flight bag, not built yet",
     "g_engine_full_forward_lever": "no writer is given: the thrust step keeps it without saying how it is found",
     "g_engine_idle_lever": "no writer is given: the thrust step keeps it without saying how it is found",
     "g_engine_start_flag": "no writer is given: the start step names no condition for its start flag",

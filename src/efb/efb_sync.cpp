@@ -3,18 +3,28 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+
+#include "base/state_lock.h"
 
 #include "efb/efb.h"
 #include "efb/efb_frame.h"
 #include "efb/efb_units.h"
+#include "fmc/core/fmc_perf_values.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/core/wind_records.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"
 #include "navdb/nav_tables.h"
 #include "sim/aircraft_config.h"
+#include "sim/altimeter_mirror.h"
 #include "sim/module_context.h"
+#include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
+#include "sim/token_ids.h"
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
+#include "systems/panel_lighting.h"
 
 namespace {
 
@@ -44,6 +54,31 @@ void airport(const char* route_ident, char (&ident)[I], LatLon& position, char (
     }
 }
 
+double finite_or_none(double v) { return std::isfinite(v) ? v : kEfbNoValue; }
+
+// The wind as the pages draw it: from where it blows, relative to the nose.
+double relative_wind(double direction, double heading) {
+    double d = direction - heading;
+    if (d < 0) d += 360.0;
+    else if (d >= 360.0) d -= 360.0;
+    return finite_or_none(d);
+}
+
+// The query thread publishes the forecast under the state lock.
+void destination_forecast(EfbAircraft& a) {
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    const int32_t route = g_active_route - 1;
+    const DestinationWeather* w = route == 0 || route == 1 ? &g_dest_weather[route] : nullptr;
+    if (!w || !w->valid) {
+        a.dest_wind_direction = a.dest_wind_speed = a.dest_oat = a.dest_qnh = kEfbNoValue;
+        return;
+    }
+    a.dest_wind_direction = finite_or_none(w->wind_dir);
+    a.dest_wind_speed = finite_or_none(w->wind_speed);
+    a.dest_oat = finite_or_none(w->temperature);
+    a.dest_qnh = finite_or_none(w->pressure);
+}
+
 }  // namespace
 
 void efb_sync_with_aircraft() {
@@ -57,6 +92,15 @@ void efb_sync_with_aircraft() {
     for (int32_t side = 0; side < kEfbUnitCount; ++side) a.on_ground[side] = g_on_ground[side];
     a.irs_heading = g_irs_heading;
     a.position = g_position;
+    g_efb_panel_lighting = static_cast<uint8_t>(g_gauge_lighting_mode);
+    a.wind_direction = relative_wind(tok(kTokWindDirection), g_tok_heading.value.n);
+    a.wind_speed = finite_or_none(tok(kTokWindSpeed));
+    a.oat = finite_or_none(g_tok_oat.value.n);
+    for (int32_t side = 0; side < kEfbUnitCount; ++side) a.altimeter[side] = finite_or_none(g_altimeter_inhg[side + 1]);
+    a.runway_condition = g_rw_cond;
+    destination_forecast(a);
+    a.gross_weight = g_gross_weight;
+    a.cg = g_takeoff_cg;
     copy_text(a.tail_id, g_sim_atc_id);
     for (uint8_t& p : a.power) p = 1;
     efb_frame_update();

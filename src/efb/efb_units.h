@@ -245,7 +245,21 @@ struct EfbAircraft {
     char origin_runway[6], destination_runway[6];
     LatLon origin_position, destination_position;
     char tail_id[32];               // the simulator's ATC identification
+    // Weather as the EFB pages take it; kEfbNoValue where the simulator gave no finite number.
+    double wind_direction;          // degrees relative to the aircraft heading, 0..360
+    double wind_speed;              // knots
+    double oat;                     // deg C
+    double altimeter[kEfbUnitCount];   // inches of mercury, captain then first officer
+    // The active route's destination forecast; kEfbNoValue each without one.
+    double dest_wind_direction, dest_wind_speed, dest_oat, dest_qnh;
+    // The FMC's takeoff entries.
+    int32_t runway_condition;       // 0 dry, 1 wet, 2 skid-resistant
+    double gross_weight;            // kg; 0 or less not entered
+    double cg;                      // % MAC; negative not entered
 };
+
+// "Not set" for the EFB's weather values.
+constexpr double kEfbNoValue = -100.0;
 
 struct EfbUnit {
     // Screen and power.

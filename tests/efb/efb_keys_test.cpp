@@ -8,11 +8,18 @@
 #include "efb/efb.h"
 #include "efb/efb_keys.h"
 #include "efb/efb_units.h"
+#include "fmc/core/fmc_perf_values.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/core/wind_records.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"
 #include "navdb/nav_tables.h"
 #include "platform/gauge.h"
+#include "sim/altimeter_mirror.h"
+#include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
+#include "sim/token_ids.h"
+#include "systems/panel_lighting.h"
 #include "sound/sound_play.h"
 #include "sound/sound_table.h"
 
@@ -242,6 +249,80 @@ TEST(EfbSync, AirportsComeFromTheTableAndTheActiveRoute) {
     EXPECT_DOUBLE_EQ(a.destination_position.lat, -200);
     EXPECT_DOUBLE_EQ(a.destination_position.lon, -200);
     EXPECT_STREQ(a.origin, "KSEA") << "an empty route airport keeps the copy";
+}
+
+TEST(EfbSync, WeatherIsRelativeToTheNoseAndNeverNonFinite) {
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    struct Case { double direction, heading, speed, oat, alt_capt, alt_fo, want_dir, want_speed, want_oat; };
+    const Case cases[] = {
+        {350, -20, 12, 15, 29.92, 30.01, 10, 12, 15},
+        {10, 30, 5, -40, 29.5, 29.6, 340, 5, -40},
+        {90, 90, 0, 0, 30.0, 30.0, 0, 0, 0},
+        {nan, 10, inf, nan, nan, -inf, kEfbNoValue, kEfbNoValue, kEfbNoValue},
+        {180, nan, 20, 5, 29.92, 29.92, kEfbNoValue, 20, 5},
+    };
+    for (const Case& c : cases) {
+        token_record(kTokWindDirection)->value.n = c.direction;
+        token_record(kTokWindSpeed)->value.n = c.speed;
+        g_tok_heading.value.n = c.heading;
+        g_tok_oat.value.n = c.oat;
+        g_altimeter_inhg[1] = c.alt_capt;
+        g_altimeter_inhg[2] = c.alt_fo;
+        efb_sync_with_aircraft();
+        const EfbAircraft& a = g_efb_aircraft;
+        EXPECT_DOUBLE_EQ(a.wind_direction, c.want_dir) << c.direction << " " << c.heading;
+        EXPECT_DOUBLE_EQ(a.wind_speed, c.want_speed) << c.speed;
+        EXPECT_DOUBLE_EQ(a.oat, c.want_oat) << c.oat;
+        EXPECT_DOUBLE_EQ(a.altimeter[0], std::isfinite(c.alt_capt) ? c.alt_capt : kEfbNoValue);
+        EXPECT_DOUBLE_EQ(a.altimeter[1], std::isfinite(c.alt_fo) ? c.alt_fo : kEfbNoValue);
+    }
+}
+
+TEST(EfbSync, BezelLightingFollowsThePanelLighting) {
+    for (GaugeLighting l : {GaugeLighting::kLitPanelLightsOn, GaugeLighting::kNone, GaugeLighting::kLit}) {
+        g_gauge_lighting_mode = l;
+        efb_sync_with_aircraft();
+        EXPECT_EQ(g_efb_panel_lighting, static_cast<uint8_t>(l));
+    }
+}
+
+TEST(EfbSync, DestinationForecastIsTheActiveRoutesOnly) {
+    g_dest_weather[0] = {1, 1, "KPDX", 30, 1013.0, 12.0, 250.0, 15.0};
+    g_dest_weather[1] = {0, 3, "KBOI", 0, 0, 0, 0, 0};
+    struct Case { int32_t active; double want_dir, want_speed, want_oat, want_qnh; };
+    const Case cases[] = {
+        {1, 250, 15, 12, 1013},
+        {2, kEfbNoValue, kEfbNoValue, kEfbNoValue, kEfbNoValue},   // only RTE 1's forecast is valid
+        {0, kEfbNoValue, kEfbNoValue, kEfbNoValue, kEfbNoValue},
+    };
+    for (const Case& c : cases) {
+        g_active_route = c.active;
+        efb_sync_with_aircraft();
+        const EfbAircraft& a = g_efb_aircraft;
+        EXPECT_DOUBLE_EQ(a.dest_wind_direction, c.want_dir) << c.active;
+        EXPECT_DOUBLE_EQ(a.dest_wind_speed, c.want_speed) << c.active;
+        EXPECT_DOUBLE_EQ(a.dest_oat, c.want_oat) << c.active;
+        EXPECT_DOUBLE_EQ(a.dest_qnh, c.want_qnh) << c.active;
+    }
+    g_active_route = 1;
+    g_dest_weather[0].temperature = std::nan("");
+    efb_sync_with_aircraft();
+    EXPECT_DOUBLE_EQ(g_efb_aircraft.dest_oat, kEfbNoValue);
+    EXPECT_DOUBLE_EQ(g_efb_aircraft.dest_wind_speed, 15);
+}
+
+TEST(EfbSync, TakeoffEntriesFollowTheFmc) {
+    const EfbAircraft& a = g_efb_aircraft;
+    efb_sync_with_aircraft();
+    EXPECT_LE(a.gross_weight, 0) << "nothing entered reads as not set";
+    g_rw_cond = 2;
+    g_gross_weight = 70500.0;
+    g_takeoff_cg = 23.5;
+    efb_sync_with_aircraft();
+    EXPECT_EQ(a.runway_condition, 2);
+    EXPECT_DOUBLE_EQ(a.gross_weight, 70500.0);
+    EXPECT_DOUBLE_EQ(a.cg, 23.5);
 }
 
 }  // namespace
