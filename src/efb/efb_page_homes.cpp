@@ -1,4 +1,5 @@
 #include "efb/efb_page_homes.h"
+#include "efb/efb_buttons.h"
 
 void efb_draw_map_header(plat::gfx::Graphics, int32_t) {}
 void efb_draw_airport_map(plat::gfx::Graphics, int32_t) {}
@@ -12,3 +13,9 @@ void efb_draw_sim_menu(plat::gfx::Graphics, int32_t) {}
 void efb_draw_video(plat::gfx::Graphics, int32_t) {}
 void efb_draw_documents(plat::gfx::Graphics, int32_t) {}
 void efb_draw_contamination_dialog(plat::gfx::Graphics, int32_t) {}
+
+const EfbButtonTable kEfbMapButtons;
+const EfbButtonTable kEfbPerformanceButtons;
+const EfbButtonTable kEfbChartButtons;
+const EfbButtonTable kEfbSimMenuButtons;
+const EfbButtonTable kEfbDocumentButtons;

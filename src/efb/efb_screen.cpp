@@ -13,6 +13,7 @@
 #include "base/load_values.h"
 #include "base/numeric.h"
 #include "efb/apps/common/efb_message_box.h"
+#include "efb/efb_buttons.h"
 #include "efb/efb.h"
 #include "efb/efb_page_homes.h"
 #include "efb/efb_render.h"
@@ -30,7 +31,6 @@ constexpr const char* kEfbFontName = "Jexa_font_EFB";
 constexpr float kTitleX = 223.5f, kTitleY = 10.0f;
 
 enum : int32_t { kPageIdent = 17, kPagePerformance = 5, kPerfKeyboardTop = 380 };
-enum : uint8_t { kStateAbsent, kStateUsable, kStateDisabled, kStateSelected };
 enum : int32_t { kChartConnecting = 2, kChartConnectedState = 3 };
 constexpr int32_t kMenuMapBelow = 22, kMenuPerfBelow = 15, kMenuChartsBelow = 5;
 
@@ -116,26 +116,7 @@ const PageRow* page_row(int32_t page) {
 
 // ---- The button pass -------------------------------------------------------------------------------------
 
-struct Label {
-    const char* text;   // nullptr: the row's label function gives it
-    float x, y;
-    int32_t align;
-};
-
-enum Look : uint8_t {
-    kLookIdleOutline = 1,     // outlined in the background colour while the pointer is elsewhere
-    kLookDisabledFill = 2,    // disabled face filled with the background under its cyan outline
-};
-
-struct ButtonRow {
-    int32_t id;
-    float x, y, w, h;
-    float hover_right, hover_bottom;   // the hover area's far bounds when it is not the rectangle, else 0
-    Label labels[3];
-    uint8_t looks;
-    bool (*hover_allowed)(const EfbUnit&);            // nullptr: always
-    const char* (*label_text)(const EfbUnit&, int);   // for labels without a fixed text
-};
+using ButtonRow = EfbButtonRow;
 
 const char* flight_label(const EfbUnit& u, int) { return u.initialize_flag ? "CLOSE" : "INITIALIZE"; }
 
@@ -174,7 +155,7 @@ void draw_button(const EfbDrawTools& t, EfbUnit& u, const ButtonRow& b, uint8_t 
         gfx::fill_rectangle(t.g, t.dark_green, b.x, b.y, b.w, b.h);
     }
     for (int i = 0; i < 3; ++i) {
-        const Label& l = b.labels[i];
+        const EfbButtonLabel& l = b.labels[i];
         const char* text = l.text ? l.text : (i == 0 && b.label_text ? b.label_text(u, i) : nullptr);
         if (text) efb_text(t, text, t.font18, l.x, l.y, l.align, label);
     }
@@ -187,11 +168,18 @@ void draw_button(const EfbDrawTools& t, EfbUnit& u, const ButtonRow& b, uint8_t 
     }
 }
 
+constexpr EfbButtonTable kScreenButtons{kButtons};
+// Addresses, not copies: another file's table need not be initialised when this one is.
+const EfbButtonTable* const kTables[] = {&kScreenButtons,   &kEfbMapButtons,     &kEfbPerformanceButtons,
+                                         &kEfbChartButtons, &kEfbSimMenuButtons, &kEfbDocumentButtons};
+
 void button_pass(const EfbDrawTools& t, EfbUnit& u) {
-    for (const ButtonRow& b : kButtons) {
-        const uint8_t state = u.button_state[b.id];
-        if (state != kStateAbsent) draw_button(t, u, b, state);
-    }
+    for (const EfbButtonTable* table : kTables)
+        for (const ButtonRow& b : *table) {
+            if (b.id < 0 || b.id >= kEfbButtonCount) continue;
+            const uint8_t state = u.button_state[b.id];
+            if (state != kStateAbsent) draw_button(t, u, b, state);
+        }
 }
 
 // ---- MAIN MENU and IDENT --------------------------------------------------------------------------------
