@@ -34,7 +34,8 @@ set(JEXA_FLIGHT_FIXTURES
   test_cdu_keys/SimRun
   test_frame/IrsFlight test_frame/PressurisationFlight
   test_host/CrosswindRun test_host/EngineStartRun test_host/FlightArrival test_host/FlightDeparture
-  test_host/LandingRun test_host/PushbackRun test_host/RtoRun
+  test_host/LandingRun test_host/PlacedRuns test_host/PushbackRun test_host/RtoRun
+  test_hud/AiiiRun
   test_surveillance/SpeedLimitsRun)
 # What means a source's tests run jexa-sim: seconds to minutes each, so each is an entry of its own, started first.
 set(JEXA_RUN_MARKERS "sim_run[.]h|generated_source[.]h")
