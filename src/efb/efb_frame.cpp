@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "base/state_lock.h"
 #include "efb/efb.h"
+#include "efb/apps/video/efb_video.h"
 #include "efb/efb_units.h"
 #include "frame/graphics_state.h"
 #include "sim/gauge_api.h"
@@ -146,7 +147,10 @@ void efb_frame_update() {
     read_station_arms();
     if (g_graphics_started)
         for (EfbUnit& u : g_efb_units)
-            if (!u.surfaces_ready) efb_unit_create_surfaces(&u);
+            if (!u.surfaces_ready) {
+                efb_unit_create_surfaces(&u);
+                if (u.surfaces_ready && u.page_id == kEfbPageVideo) efb_draw_video_pictures(&u);
+            }
     sample_windows();
     for (int u = 0; u < kEfbUnitCount; ++u) efb_main_update(u);
     token_upkeep();

@@ -7,6 +7,7 @@
 
 #include "base/geodesy.h"
 #include "base/units.h"
+#include "efb/apps/video/efb_video.h"
 #include "efb/efb_frame.h"
 #include "efb/efb_main_homes.h"
 #include "efb/efb_perf.h"

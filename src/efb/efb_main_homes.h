@@ -17,8 +17,6 @@ struct EfbPoint {
 // point off the globe lands off the screen.
 EfbPoint* efb_map_project(EfbPoint* out, const LatLon* centre, double range, uint8_t north_up, const LatLon* point);
 
-// The VIDEO page's large picture and its three thumbnails, drawn at the unit's brightness.
-void efb_draw_video_pictures(EfbUnit* unit);
 // SAVE AND LOAD: the file lists rebuilt, and one page of the unit's list filled.
 void efb_list_route_files();
 void efb_fill_route_list_page(EfbUnit* unit);

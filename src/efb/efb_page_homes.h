@@ -14,6 +14,5 @@ void efb_draw_nonnormal_config(plat::gfx::Graphics g, int32_t unit);
 void efb_draw_charts(plat::gfx::Graphics g, int32_t unit);
 void efb_draw_system_pages(plat::gfx::Graphics g, int32_t unit);
 void efb_draw_sim_menu(plat::gfx::Graphics g, int32_t unit);
-void efb_draw_video(plat::gfx::Graphics g, int32_t unit);
 void efb_draw_documents(plat::gfx::Graphics g, int32_t unit);
 void efb_draw_contamination_dialog(plat::gfx::Graphics g, int32_t unit);

@@ -75,3 +75,37 @@ TEST(EfbScreenRun, IdentPageShowsTheTailAndTheZuluTime) {
 }  // namespace
 
 }  // namespace efb_screen_run_test
+
+namespace efb_screen_run_test {
+namespace {
+
+bool dark_green(uint32_t v) {
+    const int r = (v >> 16) & 0xff, g = (v >> 8) & 0xff, b = v & 0xff;
+    return g > 90 && r < 40 && b < 40;
+}
+
+// VIDEO from the MAIN MENU shows the identification camera large; touching the left door's thumbnail makes it
+// the large one, its thumbnail framed instead.
+TEST(EfbScreenRun, VideoShowsTheChosenCameraLargeAndFramesItsThumbnail) {
+    const sim_run::Shared& run = demo_on_2d_panel();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    Screen identification((run.dir / "out/EFB1_Screen_POPUP_f00355.png").string());
+    Screen left_door((run.dir / "out/EFB1_Screen_POPUP_f00368.png").string());
+    ASSERT_NE(identification.dc, nullptr);
+    ASSERT_NE(left_door.dc, nullptr);
+    EXPECT_GT(identification.white_in(140, 0, 170, 20), 20) << "VIDEO SURVEILLANCE";
+    for (const Screen* s : {&identification, &left_door}) EXPECT_TRUE(dark_green(s->at(20, 180))) << "main frame";
+    // Outside the white hover outline the pointer left on the touched thumbnail.
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(dark_green(identification.at(18 + 139 * j, 480)), j == 1) << j;
+        EXPECT_EQ(dark_green(left_door.at(18 + 139 * j, 480)), j == 0) << j;
+    }
+    // The large pictures differ where the left door's frame stands and the identification camera shows a wall.
+    int differing = 0;
+    for (int y = 100; y < 300; y += 10)
+        for (int x = 60; x < 220; x += 10) differing += identification.at(x, y) != left_door.at(x, y);
+    EXPECT_GT(differing, 100);
+}
+
+}  // namespace
+}  // namespace efb_screen_run_test
