@@ -209,7 +209,8 @@ void import_landing(EfbUnit& u) {
         l.weight = g_gross_weight;
         marks[kMarkWeight] = 1;
     }
-    l.wind_correction = a.vref_additive;
+    // The page shows the additive the pilot types; the calculation takes it from its snapshot of the inputs.
+    u.vref_add = l.wind_correction = a.vref_additive;
 }
 
 void import_fmc(EfbUnit& u) {

@@ -146,6 +146,7 @@ TEST_F(EfbFmcImport, LandingTakesTheDestinationForecastInTheSidesBaroUnit) {
     EXPECT_EQ(u.landing.oat, 8);
     EXPECT_EQ(u.landing.weight, 64000);
     EXPECT_EQ(u.landing.wind_correction, 7);
+    EXPECT_EQ(u.vref_add, 7);
     for (int32_t m : {kMarkRunways, kMarkRunway, kMarkWind, kMarkOat, kMarkWeight}) EXPECT_EQ(u.landing_marks[m], 1) << m;
     EXPECT_EQ(u.takeoff_runway_count, 0) << "the takeoff side is left alone";
 }
