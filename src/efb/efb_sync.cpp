@@ -62,13 +62,13 @@ double finite_or_none(double v) { return std::isfinite(v) ? v : kEfbNoValue; }
 
 // The route's runway designators; a route that gives none leaves the last. The landing side takes only what an
 // arrival chose at the destination: the departure runway belongs to another airport.
-template <size_t N>
-void runways(int32_t slot, char (&departure)[N], char (&arrival)[N]) {
-    if (g_dep_runway[slot][0]) copy_text(departure, g_dep_runway[slot]);
+void runways(int32_t slot, EfbAircraft& a) {
+    if (g_dep_runway[slot][0]) copy_text(a.origin_runway, g_dep_runway[slot]);
     const RouteRunwayData& d = g_dest_runway_data[slot];
     const bool chosen = d.kind == kRunwayByDestApproach || d.kind == kRunwayByDestRunway;
     if (chosen && g_dest_idents[slot][0] && d.runway.designator[0])
-        std::snprintf(arrival, N, "%.*s", static_cast<int>(sizeof d.runway.designator), d.runway.designator);
+        std::snprintf(a.destination_runway, sizeof a.destination_runway, "%.*s",
+                      static_cast<int>(sizeof d.runway.designator), d.runway.designator);
 }
 
 // A side that keeps its own setting (a preselect under STD) shows that, else the simulator's for the side.
@@ -115,7 +115,7 @@ void efb_sync_with_aircraft() {
     a.irs_heading = g_irs_heading;
     a.position = g_position;
     a.heading_magnetic = g_heading_is_magnetic;
-    runways(slot, a.origin_runway, a.destination_runway);
+    runways(slot, a);
     g_efb_panel_lighting = static_cast<uint8_t>(g_gauge_lighting_mode);
     a.wind_direction = relative_wind(tok(kTokWindDirection), g_tok_heading.value.n);
     a.wind_speed = finite_or_none(tok(kTokWindSpeed));
