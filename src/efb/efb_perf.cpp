@@ -4,14 +4,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <numbers>
 
+#include "controls/mcp/efis_panel_records.h"
 #include "efb/efb_main_homes.h"
 #include "efb/efb_units.h"
 #include "efb/efb_wb.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "navdb/nav_tables.h"
+#include "perf/atmosphere.h"
 #include "perf/efb_landing.h"
 #include "perf/efb_limits.h"
 #include "perf/n1_limits.h"
@@ -34,6 +37,11 @@ constexpr double kNone = -100.0;
 constexpr int32_t kPerformancePage = 5;
 constexpr double kFmcNoOat = -1000.0;
 constexpr int32_t kFlapDegrees[] = {1, 5, 10, 15, 25};
+// Altimeter settings: a value from 900 up is hectopascals; 949..1084 hPa is a plausible sea-level setting.
+constexpr double kHpaFloor = 900.0, kLowestHpa = 949.0, kHighestHpa = 1084.0;
+constexpr double kStandardInHg = 29.9212598;
+enum QnhUnit : int32_t { kQnhHpa = 0, kQnhInHg = 1 };
+enum Rating : int32_t { kRatingTo = 1, kRatingTo1, kRatingTo2 };
 
 enum Column : int { kWeight = 0, kPassengers = 2, kMaximum = 4 };
 enum Condition : int32_t { kDry = 1, kWet, kStandingWater, kSlush, kCompactSnow, kDrySnow, kWetIce };
@@ -122,44 +130,97 @@ void select_fmc_runway(EfbUnit& u, int32_t side, const char* ident) {
         }
 }
 
+// A calm wind (below 1 kt) is taken as no wind at all.
+void import_wind(double direction, double speed, double& wind_dir, double& wind_speed, uint8_t* marks) {
+    const bool calm = !(speed >= 1);
+    wind_dir = calm ? -1 : direction;
+    wind_speed = calm ? 0 : speed;
+    marks[kMarkWind] = 1;
+}
+
+char temp_letter(const EfbUnit& u) { return u.settings.temp_unit == 1 ? 'F' : 'C'; }
+
+// The unit flag a setting reads in: hectopascals within the plausible band, else inches of mercury.
+int32_t qnh_unit_of(double qnh) { return qnh >= kLowestHpa && qnh <= kHighestHpa ? kQnhHpa : kQnhInHg; }
+
+void import_takeoff(EfbUnit& u) {
+    EfbTakeoffInputs& t = u.takeoff;
+    uint8_t* marks = u.takeoff_marks;
+    const EfbAircraft& a = g_efb_aircraft;
+    static constexpr int32_t kConditionByFmc[] = {kDry, kWet, 0};
+    if (g_rw_cond >= 0 && g_rw_cond <= 2) {
+        t.condition = kConditionByFmc[g_rw_cond];
+        marks[kMarkCondition] = 1;
+    }
+    import_wind(g_rw_wind_dir, g_rw_wind_speed, t.wind_dir, t.wind_speed, marks);
+    if (g_takeoff_oat > kFmcNoOat) {
+        t.oat = g_takeoff_oat;
+        u.takeoff_oat_letter = temp_letter(u);
+        marks[kMarkOat] = 1;
+    }
+    const double qnh = a.altimeter[std::clamp(u.unit_index, 0, kEfbUnitCount - 1)];
+    if (qnh > kNone) {
+        t.qnh = qnh;
+        t.qnh_unit = qnh_unit_of(qnh);
+        marks[kMarkQnh] = 1;
+    }
+    // TO B is full takeoff thrust, as TO.
+    static constexpr int32_t kRatingByDerate[] = {kRatingTo, kRatingTo1, kRatingTo2, kRatingTo};
+    if (a.takeoff_derate >= 0 && a.takeoff_derate < static_cast<int32_t>(std::size(kRatingByDerate))) {
+        t.rating = kRatingByDerate[a.takeoff_derate];
+        marks[kMarkRating] = 1;
+    }
+    const auto flap = std::find(std::begin(kFlapDegrees), std::end(kFlapDegrees), a.takeoff_flaps);
+    if (flap != std::end(kFlapDegrees)) {
+        t.flaps = static_cast<int32_t>(flap - std::begin(kFlapDegrees)) + 1;
+        marks[kMarkFlaps] = 1;
+    }
+    if (g_gross_weight > 0) {
+        t.weight = g_gross_weight;
+        marks[kMarkWeight] = 1;
+    }
+    if (g_takeoff_cg > 0) {
+        u.takeoff_cg = g_takeoff_cg;
+        marks[kMarkCg] = 1;
+    }
+}
+
+// The destination's forecast, its QNH in the unit this side's altimeter is set in.
+void import_landing(EfbUnit& u) {
+    EfbLandingInputs& l = u.landing;
+    uint8_t* marks = u.landing_marks;
+    const EfbAircraft& a = g_efb_aircraft;
+    import_wind(a.dest_wind_direction, a.dest_wind_speed, l.wind_dir, l.wind_speed, marks);
+    if (a.dest_oat > kNone) {
+        l.oat = a.dest_oat;
+        u.landing_oat_letter = temp_letter(u);
+        marks[kMarkOat] = 1;
+    }
+    if (a.dest_qnh > kNone) {
+        const bool side_in_hpa = g_efis_baro_units[std::clamp(u.unit_index, 0, kEfbUnitCount - 1)] == 1;
+        double qnh = a.dest_qnh;
+        if (!side_in_hpa && qnh >= kHpaFloor) qnh = qnh / kIsaSeaLevelHpa * kStandardInHg;
+        else if (side_in_hpa && qnh < kHpaFloor) qnh = qnh / kStandardInHg * kIsaSeaLevelHpa;
+        l.qnh = qnh;
+        l.qnh_unit = qnh < kHpaFloor ? kQnhInHg : kQnhHpa;
+        marks[kMarkQnh] = 1;
+    }
+    if (g_gross_weight > 0) {
+        l.weight = g_gross_weight;
+        marks[kMarkWeight] = 1;
+    }
+    // The page shows the additive the pilot types; the calculation takes it from its snapshot of the inputs.
+    u.vref_add = l.wind_correction = a.vref_additive;
+}
+
 void import_fmc(EfbUnit& u) {
     const int32_t side = u.perf_side;
     const char* airport = side == kTakeoff ? g_efb_aircraft.origin : g_efb_aircraft.destination;
     if (!airport[0]) return;
     fill_runways(u, side, airport);
     select_fmc_runway(u, side, side == kTakeoff ? g_efb_aircraft.origin_runway : g_efb_aircraft.destination_runway);
-    if (side == kTakeoff) {
-        if (u.takeoff.runway < 0) return;
-        EfbTakeoffInputs& t = u.takeoff;
-        static constexpr int32_t kConditionByFmc[] = {kDry, kWet, 0};
-        if (g_rw_cond >= 0 && g_rw_cond <= 2) {
-            t.condition = kConditionByFmc[g_rw_cond];
-            u.takeoff_marks[kMarkCondition] = 1;
-        }
-        if (g_rw_wind_speed >= 1) {
-            t.wind_dir = g_rw_wind_dir;
-            t.wind_speed = g_rw_wind_speed;
-        } else {
-            t.wind_dir = -1;
-            t.wind_speed = 0;
-        }
-        u.takeoff_marks[kMarkWind] = 1;
-        if (g_takeoff_oat > kFmcNoOat) {
-            t.oat = g_takeoff_oat;
-            u.takeoff_marks[kMarkOat] = 1;
-        }
-        if (g_gross_weight > 0) {
-            t.weight = g_gross_weight;
-            u.takeoff_marks[kMarkWeight] = 1;
-        }
-        if (g_takeoff_cg > 0) {
-            u.takeoff_cg = g_takeoff_cg;
-            u.takeoff_marks[kMarkCg] = 1;
-        }
-    } else if (g_gross_weight > 0) {
-        u.landing.weight = g_gross_weight;
-        u.landing_marks[kMarkWeight] = 1;
-    }
+    if (side == kLanding) import_landing(u);
+    else if (u.takeoff.runway >= 0) import_takeoff(u);
 }
 
 double station_pounds(int32_t index) {

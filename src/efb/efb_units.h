@@ -256,6 +256,10 @@ struct EfbAircraft {
     int32_t runway_condition;       // 0 dry, 1 wet, 2 skid-resistant
     double gross_weight;            // kg; 0 or less not entered
     double cg;                      // % MAC; negative not entered
+    int32_t takeoff_derate;         // the FMC's takeoff thrust: 0 TO, 1 TO-1, 2 TO-2, 3 TO B
+    int32_t takeoff_flaps;          // degrees; -1 not entered
+    int32_t vref_additive;          // kt the FMC adds to the landing VREF
+    uint8_t heading_magnetic;       // 1: the IRS gives magnetic headings
 };
 
 // "Not set" for the EFB's weather values.

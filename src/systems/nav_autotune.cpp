@@ -26,12 +26,12 @@ int32_t listened_receiver(int32_t side) {
     return side;
 }
 
-// The active route's arrival runway counts once an approach or a runway-only arrival has picked it (kinds 3
-// to 6) and it has a threshold; the first runway of a destination alone is no approach runway.
+// The active route's arrival runway counts once an approach or a runway-only arrival has picked it and it has
+// a threshold; the first runway of a destination alone is no approach runway.
 bool route_approach_runway_resolved() {
     if (g_active_route != 1 && g_active_route != 2) return false;
     const RouteRunwayData& d = g_dest_runway_data[(g_active_route - 1) * 2];
-    return d.kind >= 3 && d.kind <= 6 && latlon_valid(&d.runway.threshold);
+    return d.kind >= kRunwayByOriginApproach && d.kind <= kRunwayByDestRunway && latlon_valid(&d.runway.threshold);
 }
 
 }  // namespace

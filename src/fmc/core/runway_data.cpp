@@ -88,10 +88,11 @@ void departure_record(int32_t route) {
     int32_t slot = route_state_slot(route, 0);
     RouteRunwayData& d = g_origin_runway_data[slot];
     const ProcedureLeg* sid = g_selected_procedures[(route - 1) * 10][0];
-    d.kind = 0;
-    if (sid) take(d, list_entry(g_origin_runways[slot], sid->transition), 2);
-    else if (g_origin_idents[slot][0] && g_dep_runway[slot][0]) take(d, list_entry(g_origin_runways[slot], g_dep_runway[slot]), 1);
-    else if (g_origin_idents[slot][0]) take(d, &g_origin_runways[slot][0], 0);
+    d.kind = kRunwayByList;
+    if (sid) take(d, list_entry(g_origin_runways[slot], sid->transition), kRunwayBySid);
+    else if (g_origin_idents[slot][0] && g_dep_runway[slot][0])
+        take(d, list_entry(g_origin_runways[slot], g_dep_runway[slot]), kRunwayByDeparture);
+    else if (g_origin_idents[slot][0]) take(d, &g_origin_runways[slot][0], kRunwayByList);
     else clear_record(d.runway);
 }
 
@@ -107,12 +108,12 @@ void arrival_record(int32_t route) {
     const ProcedureLeg* dest_app = g_selected_procedures[base + 8][0];
     int32_t origin_vfr = g_vfr_runway_index[route - 1][0][0];
     int32_t dest_vfr = g_vfr_runway_index[route - 1][1][0];
-    d.kind = 0;
-    if (origin_app) take(d, list_entry(g_origin_runways[slot], origin_app->transition), 3);
-    else if (dest_app) take(d, list_entry(g_dest_runways[slot], dest_app->transition), 5);
-    else if (dest_vfr >= 0) take(d, indexed(g_dest_runways[slot], dest_vfr), 6);
-    else if (origin_vfr >= 0) take(d, indexed(g_origin_runways[slot], origin_vfr), 4);
-    else if (g_dest_idents[slot][0]) take(d, &g_dest_runways[slot][0], 0);
+    d.kind = kRunwayByList;
+    if (origin_app) take(d, list_entry(g_origin_runways[slot], origin_app->transition), kRunwayByOriginApproach);
+    else if (dest_app) take(d, list_entry(g_dest_runways[slot], dest_app->transition), kRunwayByDestApproach);
+    else if (dest_vfr >= 0) take(d, indexed(g_dest_runways[slot], dest_vfr), kRunwayByDestRunway);
+    else if (origin_vfr >= 0) take(d, indexed(g_origin_runways[slot], origin_vfr), kRunwayByOriginRunway);
+    else if (g_dest_idents[slot][0]) take(d, &g_dest_runways[slot][0], kRunwayByList);
     else clear_record(d.runway);
 }
 

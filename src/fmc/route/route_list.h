@@ -189,11 +189,18 @@ struct FlightPlanLeg {
     PathSegment segments[2][6];    // 0 nominal, 1 offset route
 };
 
+// What chose a route end's runway record: nothing (the list's first entry or none), the departure runway or
+// SID, or an arrival's approach or runway-only choice at the origin or at the destination.
+enum RouteRunwayKind : int32_t {
+    kRunwayByList = 0, kRunwayByDeparture = 1, kRunwayBySid = 2, kRunwayByOriginApproach = 3,
+    kRunwayByOriginRunway = 4, kRunwayByDestApproach = 5, kRunwayByDestRunway = 6,
+};
+
 // The runway data of one route end in one slot.
 struct RouteRunwayData {
     double airport_lat, airport_lon;   // -200 unset
     RunwayRecord runway;               // threshold -200 unset
-    int32_t kind;                      // 0 none or the list's first entry; 1..2 departure, 3..6 arrival
+    int32_t kind;                      // RouteRunwayKind
 };
 
 // A route end without airport or runway.

@@ -40,7 +40,7 @@ RunwayRecord empty_runway() {
 void reset_runway_data(RouteRunwayData& d) {
     d.airport_lat = d.airport_lon = kUnsetCoord;
     d.runway = empty_runway();
-    d.kind = 0;
+    d.kind = kRunwayByList;
 }
 
 
