@@ -6,6 +6,7 @@
 
 #include "efb/apps/video/efb_video.h"
 #include "efb/efb.h"
+#include "efb/efb_render.h"
 #include "efb/efb_screen.h"
 #include "efb/efb_units.h"
 #include "efb_test_util.h"
