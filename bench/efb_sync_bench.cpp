@@ -40,7 +40,7 @@ void BM_EfbSyncDestinationChanges(benchmark::State& state) {
         state.SkipWithError("the shared world database is not on this machine");
         return;
     }
-    char last[6], first[6];
+    char last[sizeof g_dest_idents[0]], first[sizeof g_dest_idents[0]];
     std::snprintf(last, sizeof last, "%s", g_runways[g_runway_count - 1].airport_ident);
     std::snprintf(first, sizeof first, "%s", g_runways[0].airport_ident);
     route(last);
