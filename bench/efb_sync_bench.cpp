@@ -41,8 +41,13 @@ void BM_EfbSyncDestinationChanges(benchmark::State& state) {
         return;
     }
     char last[sizeof g_dest_idents[0]], first[sizeof g_dest_idents[0]];
-    std::snprintf(last, sizeof last, "%s", g_runways[g_runway_count - 1].airport_ident);
-    std::snprintf(first, sizeof first, "%s", g_runways[0].airport_ident);
+    // The route holds idents of up to four characters: the table's first and last airports that fit.
+    auto fits = [](int32_t i) { return std::strlen(g_runways[i].airport_ident) < sizeof g_dest_idents[0]; };
+    int32_t hi = g_runway_count - 1, lo = 0;
+    while (hi > 0 && !fits(hi)) --hi;
+    while (lo < hi && !fits(lo)) ++lo;
+    std::snprintf(last, sizeof last, "%.4s", g_runways[hi].airport_ident);
+    std::snprintf(first, sizeof first, "%.4s", g_runways[lo].airport_ident);
     route(last);
     bool flip = false;
     for (auto _ : state) {
