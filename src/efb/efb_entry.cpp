@@ -405,7 +405,8 @@ Result parse(EfbUnit& u, int32_t field, const char* t) {
         const size_t n = std::strlen(t);
         if (!signed_digits(t, n) || number(t, n) < 0.0) return {kMsgVref};
         if (number(t, n) > kMaxVrefAdd) return {kMsgVrefHigh};
-        u.vref_add = number(t, n);
+        // One additive: the page shows it and the landing calculation takes it.
+        u.vref_add = u.landing.wind_correction = number(t, n);
         changed(side_of(u, true), kNoMark);
         return {};
     }

@@ -127,6 +127,9 @@ TEST_F(EfbEntry, AcceptedEntriesStoreConvertedValues) {
     EXPECT_EQ(u.options_changed, 1);
     enter(49, "1000");   // metres
     EXPECT_EQ(option<int32_t>(offsetof(Options, ND_AirportFilterDistance)), 3281);
+    enter(11, "7");   // the landing VREF additive, as the page shows it and the landing calculation reads it
+    EXPECT_EQ(u.vref_add, 7);
+    EXPECT_EQ(u.landing.wind_correction, 7);
 }
 
 TEST_F(EfbEntry, AnUnchangedOptionLeavesThePageUnchanged) {
