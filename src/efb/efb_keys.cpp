@@ -161,6 +161,11 @@ void backspace(EfbUnit& u) {
 
 }  // namespace
 
+bool efb_soft_key_event(int32_t unit, int32_t key, int32_t flags) {
+    EfbUnit* u = unit_of(unit);
+    return u && key >= kEfbKeyL1 && key < kEfbKeyBrt && key_event(*u, key, flags, kLongHold) && awake(*u);
+}
+
 void efb_key_pwr(int32_t unit, int32_t flags) {
     EfbUnit* u = unit_of(unit);
     if (!u || !key_event(*u, kEfbKeyPwr, flags, kShortHold)) return;
