@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "efb/efb_page_homes.h"
-#include "efb/efb_screen.h"
+#include "efb/efb_render.h"
 #include "efb/efb_units.h"
 #include "platform/gfx.h"
 
@@ -159,7 +159,9 @@ TEST_F(EfbKeyboardDraw, OnlyTheLastClickedKeyIsDarkGreenWhileItsFlashRuns) {
         const auto dark = of("fill_rectangle", kEfbDarkGreen);
         ASSERT_EQ(dark.size(), c.dark);
         EXPECT_EQ(of("fill_rectangle", kEfbDarkGrey).size(), 45 - c.dark);
-        if (c.dark) EXPECT_NEAR(dark[0]->points[0].x, 278.875, 1e-4);   // M
+        if (c.dark) {
+            EXPECT_NEAR(dark[0]->points[0].x, 278.875, 1e-4);   // M
+        }
         u.press_count[c.pressed] = kEfbIdle;
     }
 }

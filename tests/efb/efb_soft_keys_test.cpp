@@ -6,7 +6,7 @@
 
 #include "efb/efb.h"
 #include "efb/efb_main.h"
-#include "efb/efb_screen.h"
+#include "efb/efb_render.h"
 #include "efb/efb_units.h"
 #include "platform/gauge.h"
 #include "platform/gfx.h"
