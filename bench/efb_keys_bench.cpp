@@ -23,8 +23,7 @@ void run(benchmark::State& state, AnimationPass pass) {
     settle();
     const int64_t before = g_gauge.writes;
     for (auto _ : state) efb_vc_switches(pass);
-    state.counters["writes"] =
-        benchmark::Counter(static_cast<double>(g_gauge.writes - before) / static_cast<double>(state.iterations()));
+    report_writes(state, before);
 }
 
 void BM_EfbVcSwitchesAtRest(benchmark::State& state) { run(state, AnimationPass::kStep); }

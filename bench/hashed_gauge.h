@@ -1,6 +1,8 @@
 // The simulator's named variables for the benchmarks: a gauge API that looks names up in a hash map, as the
-// simulator's does, and counts the writes.
+// simulator's does, and counts the writes; a benchmark reports them a call as its counter "writes".
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -36,4 +38,9 @@ inline plat::GaugeApi hashed_gauge_api() {
     api.get_named_variable_value = hashed_get;
     api.set_named_variable_value = hashed_set;
     return api;
+}
+
+inline void report_writes(benchmark::State& state, int64_t before) {
+    state.counters["writes"] =
+        benchmark::Counter(static_cast<double>(g_gauge.writes - before) / static_cast<double>(state.iterations()));
 }

@@ -40,11 +40,6 @@ void settle() {
     for (int i = 0; i < 100; ++i) vc_update(AnimationPass::kStep);
 }
 
-void report_writes(benchmark::State& state, int64_t before) {
-    state.counters["writes"] =
-        benchmark::Counter(static_cast<double>(g_gauge.writes - before) / static_cast<double>(state.iterations()));
-}
-
 void BM_VcUpdateAtRest(benchmark::State& state) {
     settle();
     const int64_t before = g_gauge.writes;

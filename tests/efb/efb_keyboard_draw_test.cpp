@@ -9,6 +9,7 @@
 
 #include "efb/efb_page_homes.h"
 #include "efb/efb_render.h"
+#include "efb/efb_test_util.h"
 #include "efb/efb_units.h"
 #include "platform/gfx.h"
 
@@ -18,22 +19,9 @@ namespace gfx = plat::gfx;
 
 constexpr int32_t kNoKey = 777;   // the hot button the page found before the keyboard
 
-// Unit 0's keyboard on a recorded 447 x 591 surface, device pixels equal to design units.
-class EfbKeyboardDraw : public ::testing::Test {
+// Unit 0's keyboard drawn straight onto the recorded surface.
+class EfbKeyboardDraw : public EfbRecordedTest {
 protected:
-    EfbUnit& u = g_efb_units[0];
-    gfx::Dc dc = nullptr;
-    std::vector<gfx::DrawRecord> records;
-
-    void SetUp() override {
-        dc = gfx::create_surface_dc(447, 591);
-        gfx::dc_start_recording(dc);
-        u.brightness = 1.0;
-        efb_unit_set_colours(&u);
-        u.pointer_x = u.pointer_y = -50;
-    }
-    void TearDown() override { gfx::delete_dc(dc); }
-
     void draw(int32_t top, int32_t unit = 0) {
         u.hot_button_draw = kNoKey;
         gfx::Graphics g = gfx::graphics_from_dc(dc);
@@ -177,8 +165,6 @@ TEST_F(EfbKeyboardDraw, AnotherUnitNumberDrawsAndFindsNothing) {
 }
 
 TEST_F(EfbKeyboardDraw, TheScreenPublishesTheKeyUnderThePointerAsItsHotButton) {
-    u.screen_width = 447;
-    u.screen_height = 591;
     u.page_id = 5;   // PERFORMANCE, whose entries show the keyboard at 380
     u.keyboard_flag = 1;
     u.pointer_x = 168.125;
