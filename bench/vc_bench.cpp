@@ -21,6 +21,7 @@
 #include "controls/systems_panels/anti_ice_panel_records.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "frame/gauge_table.h"
+#include "hashed_gauge.h"
 #include "platform/gauge.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
@@ -31,44 +32,12 @@
 
 namespace {
 
-struct HashedGauge {
-    std::unordered_map<std::string, int32_t> ids;
-    std::vector<double> values;
-    int64_t writes = 0;
-};
-HashedGauge g_gauge;
-
-int32_t check(const char* name) {
-    auto [it, added] = g_gauge.ids.try_emplace(name, static_cast<int32_t>(g_gauge.values.size()));
-    if (added) g_gauge.values.push_back(0.0);
-    return it->second;
-}
-double get(int32_t id) { return id >= 0 && id < static_cast<int32_t>(g_gauge.values.size()) ? g_gauge.values[id] : 0.0; }
-void set(int32_t id, double v) {
-    if (id < 0 || id >= static_cast<int32_t>(g_gauge.values.size())) return;
-    g_gauge.values[id] = v;
-    ++g_gauge.writes;
-}
-
-plat::GaugeApi make_api() {
-    plat::GaugeApi api{};
-    api.check_named_variable = check;
-    api.register_named_variable = check;
-    api.get_named_variable_value = get;
-    api.set_named_variable_value = set;
-    return api;
-}
-plat::GaugeApi g_api = make_api();
+plat::GaugeApi g_api = hashed_gauge_api();
 
 // Every channel at its target.
 void settle() {
     ImportTable.entries[0].table = &g_api;
     for (int i = 0; i < 100; ++i) vc_update(AnimationPass::kStep);
-}
-
-void report_writes(benchmark::State& state, int64_t before) {
-    state.counters["writes"] =
-        benchmark::Counter(static_cast<double>(g_gauge.writes - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_VcUpdateAtRest(benchmark::State& state) {

@@ -21,12 +21,13 @@ constexpr double kPanStepGrow = 2.0, kPanStepMax = 15.0;
 constexpr int32_t kSearchRows = 4;
 constexpr int32_t kGroundSubPages = 4, kPanelStyleSubPages = 2;
 constexpr int32_t kDocShown = 2;
+constexpr int32_t kRouteSetupOrigins = 1, kRouteSetupAlternates = 2;   // ROUTE SETUP's two boxes' pages
 
 enum : int32_t {
     kPageMap = 2, kPageMapSearch = 3, kPagePerformance = 5, kPagePerfSearch = 6, kPageRouteSetup = 9,
     kPageChartSearch = 10, kPageChartLists = 11, kPageChartSearch2 = 12, kPageChartView = 13, kPageGeneral = 28,
-    kPageMfd = 32, kPageRaas = 34, kPageGround = 39, kPageLibrary = 45, kPageContents = 46, kPageDocView = 47,
-    kPageDocSearch = 48, kPageDocResults = 49, kPageResultView = 50, kPageHistoryView = 51,
+    kPageMfd = 32, kPageRaas = 34, kPageGround = 39, kPageDoors = 41, kPageLibrary = 45, kPageContents = 46,
+    kPageDocView = 47, kPageDocSearch = 48, kPageDocResults = 49, kPageResultView = 50, kPageHistoryView = 51,
     kPageContentsHistory = 52, kPageHistoryContentsView = 53,
 };
 
@@ -69,6 +70,9 @@ void page_keys(EfbUnit& u, bool forward) {
     case kPageChartSearch2:
         if (u.search_count > 0) step_page(u.search_page, (u.search_count + kSearchRows - 1) / kSearchRows, forward, 0);
         return;
+    case kPageRouteSetup:
+        u.chart_page_mode = u.chart_page_mode == kRouteSetupOrigins ? kRouteSetupAlternates : kRouteSetupOrigins;
+        return;
     case kPageChartLists:
         if (!u.chart_clip_edit)
             step_page(u.chart_list_page, u.chart_list_pages, forward);
@@ -79,6 +83,7 @@ void page_keys(EfbUnit& u, bool forward) {
     case kPageMfd:
     case kPageRaas: step_page(u.options_sub_page, kPanelStyleSubPages, forward); return;
     case kPageGround: step_page(u.ground_sub_page, kGroundSubPages, forward); return;
+    case kPageDoors: step_page(u.page_values[kEfbDoorsPage], u.page_values[kEfbDoorsPageCount], forward); return;
     case kPageLibrary:
         // The list of the new page is read when the documents come; the page number is the key's.
         if (u.doc_pages > 1) step_page(u.doc_library_page, u.doc_pages, forward);
@@ -160,6 +165,11 @@ void backspace(EfbUnit& u) {
 }
 
 }  // namespace
+
+bool efb_soft_key_event(int32_t unit, int32_t key, int32_t flags) {
+    EfbUnit* u = unit_of(unit);
+    return u && key >= kEfbKeyL1 && key < kEfbKeyBrt && key_event(*u, key, flags, kLongHold) && awake(*u);
+}
 
 void efb_key_pwr(int32_t unit, int32_t flags) {
     EfbUnit* u = unit_of(unit);

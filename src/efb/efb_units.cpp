@@ -321,24 +321,6 @@ void efb_power_toggle(EfbUnit* unit) {
     }
 }
 
-// The soft keys come with the EFB's pages; until then they change nothing.
-void efb_key_l1(int32_t, int32_t, int32_t) {}
-void efb_key_l2(int32_t, int32_t, int32_t) {}
-void efb_key_l3(int32_t, int32_t, int32_t) {}
-void efb_key_l4(int32_t, int32_t, int32_t) {}
-void efb_key_l5(int32_t, int32_t, int32_t) {}
-void efb_key_l6(int32_t, int32_t, int32_t) {}
-void efb_key_l7(int32_t, int32_t, int32_t) {}
-void efb_key_l8(int32_t, int32_t, int32_t) {}
-void efb_key_r1(int32_t, int32_t, int32_t) {}
-void efb_key_r2(int32_t, int32_t, int32_t) {}
-void efb_key_r3(int32_t, int32_t, int32_t) {}
-void efb_key_r4(int32_t, int32_t, int32_t) {}
-void efb_key_r5(int32_t, int32_t, int32_t) {}
-void efb_key_r6(int32_t, int32_t, int32_t) {}
-void efb_key_r7(int32_t, int32_t, int32_t) {}
-void efb_key_r8(int32_t, int32_t, int32_t) {}
-
 namespace {
 // The surfaces hold the drawing layer's bitmaps and the lists heap records: both go back before the values do.
 void efb_units_release() {

@@ -49,6 +49,7 @@ constexpr int kEfbTocRows = 32;
 constexpr int kEfbMapRunways = 64;
 constexpr int kEfbDocToggles = 4;
 constexpr int kEfbPageValues = 5;
+enum EfbPageValue : int32_t { kEfbDoorsPage = 3, kEfbDoorsPageCount = 4 };   // the DOORS list's page and count
 constexpr size_t kEfbManagerCopySize = kManagerRecordSize;
 constexpr int32_t kEfbIdle = -1;            // an idle countdown or no pending button
 

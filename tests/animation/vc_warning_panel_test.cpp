@@ -69,9 +69,10 @@ TEST_F(VcWarn, CodesWithoutAnActionAreOnlyTaken) {
         step();
         EXPECT_EQ(sim.named_vars[kWarnTrigger], 0.0);
         EXPECT_TRUE(played.empty());
-        // Only the trigger is written back, and the head-up brightness that goes out every update.
+        // Only the trigger is written back, and the head-up and EFB brightnesses that go out every update.
         for (const auto& [name, value] : sim.named_writes) {
-            if (name.rfind("VC_Random_", 0) != 0 && name != "VC_HUD_Brightness_VAL") {
+            if (name.rfind("VC_Random_", 0) != 0 && name != "VC_HUD_Brightness_VAL" && name != "VC_EFB_CAPT_BRT_VAL" &&
+                name != "VC_EFB_FO_BRT_VAL") {
                 EXPECT_EQ(name, kWarnTrigger);
             }
         }

@@ -10,6 +10,7 @@
 #include "efb/efb_render.h"
 #include "efb/efb_files.h"
 #include "efb/efb_screen.h"
+#include "efb/efb_test_util.h"
 #include "efb/efb_units.h"
 #include "platform/gfx.h"
 #include "sim/sim_mirror.h"
@@ -21,26 +22,16 @@ namespace gfx = plat::gfx;
 
 int32_t screen_chart_init(int32_t) { return 1; }
 
-// Unit 0 on a recorded 447 x 591 surface, at full brightness, the pointer nowhere near a button.
-class EfbScreen : public ::testing::Test {
+// Unit 0 on the MAIN MENU once it offers its applications.
+class EfbScreen : public EfbRecordedTest {
 protected:
-    EfbUnit& u = g_efb_units[0];
-    gfx::Dc dc = nullptr;
-    std::vector<gfx::DrawRecord> records;
-
     void SetUp() override {
-        dc = gfx::create_surface_dc(447, 591);
-        gfx::dc_start_recording(dc);
-        u.screen_width = 447;
-        u.screen_height = 591;
-        u.brightness = 1.0;
-        efb_unit_set_colours(&u);
-        u.pointer_x = u.pointer_y = -50;
+        EfbRecordedTest::SetUp();
         u.page_id = kEfbPageMainMenu;
         u.power_ramp_count = -1;
     }
     void TearDown() override {
-        gfx::delete_dc(dc);
+        EfbRecordedTest::TearDown();
         g_chart_client.init = nullptr;
     }
 

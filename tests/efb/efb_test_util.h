@@ -1,5 +1,5 @@
-// What the EFB tests share: an add-on folder of their own, PNG bytes, and the state lock held as the
-// simulator's thread holds it.
+// What the EFB tests share: an add-on folder of their own, PNG bytes, the state lock held as the simulator's
+// thread holds it, and a recorded surface to draw on.
 #pragma once
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/state_lock.h"
+#include "efb/efb_units.h"
 #include "platform/gfx.h"
 #include "sim/module_context.h"
 
@@ -54,4 +55,24 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(root); }
     std::string ini_path() const { return root + "/EFB.ini"; }
+};
+
+// Unit 0 on a recorded 447 x 591 surface, a design unit a pixel, at full brightness, the pointer nowhere near a
+// button.
+class EfbRecordedTest : public ::testing::Test {
+protected:
+    EfbUnit& u = g_efb_units[0];
+    plat::gfx::Dc dc = nullptr;
+    std::vector<plat::gfx::DrawRecord> records;
+
+    void SetUp() override {
+        dc = plat::gfx::create_surface_dc(447, 591);
+        plat::gfx::dc_start_recording(dc);
+        u.screen_width = 447;
+        u.screen_height = 591;
+        u.brightness = 1.0;
+        efb_unit_set_colours(&u);
+        u.pointer_x = u.pointer_y = -50;
+    }
+    void TearDown() override { plat::gfx::delete_dc(dc); }
 };

@@ -5,7 +5,8 @@
 // simulator value the panel byte picks among those the system panels' needles, pedals, yokes and levers read;
 // with bit 16, two more doubles follow and the three go as longitude, latitude and zone into the sun's position).
 // After each call every trigger holds 0 or a value strictly between -1 and 1, the panels' and the exterior's
-// items, switches, knobs and selections stay within their positions, and every variable written is finite.
+// items, switches, knobs and selections stay within their positions, and every variable written is finite; the
+// EFBs' keys stay within their travel and states, their brightness within 0..1 and their page among the pages.
 #include <cmath>
 #include <iterator>
 
@@ -44,6 +45,7 @@
 #include "hud/hud_state.h"
 #include "hud/isfd_state.h"
 #include "systems/panel_lighting.h"
+#include "efb/efb_units.h"
 
 namespace {
 
@@ -75,6 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sim->api.check_named_variable = sim->api.register_named_variable;
     for (const VcPanel& p : kVcPanels) sim->api.register_named_variable(p.trigger_name);
     sim->api.register_named_variable(kExteriorTrigger);
+    // The EFBs may be switched on, so that their key actions run.
+    g_efb_aircraft.power[0] = g_efb_aircraft.power[1] = 1;
     fuzz::Reader in{data, size};
     uint8_t panel = 0, pass = 0;
     double value = 0.0;
@@ -105,7 +109,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             sim->named_vars[kVcPanels[panel % kVcPanelCount].trigger_name] = value;
             vc_update(kind);
         }
-        for (const auto& [name, written] : sim->named_writes) FUZZ_CHECK(std::isfinite(written));
+        for (const auto& [name, written] : sim->named_writes) {
+            FUZZ_CHECK(std::isfinite(written));
+            if (name.rfind("VC_EFB_", 0) == 0) FUZZ_CHECK(written >= 0.0 && written <= 20.0);
+        }
+        for (const EfbUnit& u : g_efb_units) {
+            FUZZ_CHECK(u.brightness >= 0.0 && u.brightness <= 1.0);
+            FUZZ_CHECK(u.page_id >= 0 && u.page_id <= kEfbPageLast);
+            for (int k = 0; k < kEfbKeyCount; ++k) FUZZ_CHECK(u.key_pressed[k] <= (k == kEfbKeyBrt ? 2 : 1));
+        }
         for (const VcPanel& p : kVcPanels) {
             const double left = sim->named_vars[p.trigger_name];
             FUZZ_CHECK(left == 0.0 || (left > -1.0 && left < 1.0));

@@ -1,7 +1,4 @@
 #include "animation/vc/vc_panels.h"
-#include "base/load_values.h"
-
-#include "animation/vc/vc_channel.h"
 
 const VcPanel kVcPanels[kVcPanelCount] = {
     {vc_panel_misc_update, "VC_Miscellaneous_trigger_VAL", 161},
@@ -21,22 +18,3 @@ const VcPanel kVcPanels[kVcPanelCount] = {
     {vc_panel_warn_update, "VC_Warning_Systems_trigger_VAL", 40},
     {efb_vc_switches, "VC_EFB_trigger_VAL", 162},
 };
-
-// The panels whose codes and variables have no actions yet take their codes all the same, so that a click
-// never stays in the model's variable.
-namespace {
-VcTrigger g_vc_home_triggers[kVcPanelCount];
-}  // namespace
-
-namespace {
-
-template <int Panel>
-void take_only(AnimationPass) {
-    vc_take_trigger(kVcPanels[Panel].trigger_name, g_vc_home_triggers[Panel], kVcPanels[Panel].code_count);
-}
-
-}  // namespace
-
-void efb_vc_switches(AnimationPass pass) { take_only<15>(pass); }
-
-LOAD_VALUES(g_vc_home_triggers)
