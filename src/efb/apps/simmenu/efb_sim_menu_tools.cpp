@@ -10,7 +10,7 @@ namespace gfx = plat::gfx;
 
 namespace {
 constexpr float kPenWidth = 2.0f;
-constexpr float kSmallPixels = 16.0f, kLargePixels = 18.0f;
+constexpr float kTinyPixels = 14.0f, kSmallPixels = 16.0f, kLargePixels = 18.0f;
 }  // namespace
 
 EfbSimMenuTools::EfbSimMenuTools(gfx::Graphics g, const EfbUnit& u) : t{} {
@@ -28,14 +28,16 @@ EfbSimMenuTools::EfbSimMenuTools(gfx::Graphics g, const EfbUnit& u) : t{} {
     t.family = efb_text_family();
     t.font18 = gfx::font_create(t.family, kLargePixels);
     small = gfx::font_create(t.family, kSmallPixels);
+    tiny = gfx::font_create(t.family, kTinyPixels);
+    grey_pen = gfx::pen_create(colour(kEfbDarkGrey), kPenWidth);
     mid_grey_pen = gfx::pen_create(colour(kEfbGrey), kPenWidth);
     mid_grey = gfx::brush_solid(colour(kEfbGrey));
 }
 
 EfbSimMenuTools::~EfbSimMenuTools() {
-    for (gfx::Font f : {t.font18, small}) gfx::font_delete(f);
+    for (gfx::Font f : {t.font18, small, tiny}) gfx::font_delete(f);
     for (gfx::Brush b : {t.white, t.grey, t.cyan, t.green, t.dark_green, t.background, mid_grey}) gfx::brush_delete(b);
-    for (gfx::Pen p : {t.white_pen, t.cyan_pen, t.background_pen, mid_grey_pen}) gfx::pen_delete(p);
+    for (gfx::Pen p : {t.white_pen, t.cyan_pen, t.background_pen, mid_grey_pen, grey_pen}) gfx::pen_delete(p);
 }
 
 const uint8_t* efb_manager_image() { return g_manager_view ? g_manager_image : nullptr; }

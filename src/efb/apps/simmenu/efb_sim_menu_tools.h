@@ -10,7 +10,9 @@ struct EfbUnit;
 struct EfbSimMenuTools {
     EfbDrawTools t;                         // t.font18 is the large font
     plat::gfx::Font small;                  // 16 pixels
+    plat::gfx::Font tiny;                   // 14 pixels, the option items' long labels
     plat::gfx::Pen mid_grey_pen;            // box outlines
+    plat::gfx::Pen grey_pen;                // slider tracks
     plat::gfx::Brush mid_grey;              // slider tracks and thumbs
     explicit EfbSimMenuTools(plat::gfx::Graphics g, const EfbUnit& u);
     ~EfbSimMenuTools();
