@@ -8,7 +8,7 @@ void efb_draw_performance(plat::gfx::Graphics, int32_t) {}
 void efb_draw_keyboard(plat::gfx::Graphics, int32_t, int32_t) {}
 void efb_draw_nonnormal_config(plat::gfx::Graphics, int32_t) {}
 void efb_draw_charts(plat::gfx::Graphics, int32_t) {}
-void efb_draw_system_pages(plat::gfx::Graphics, int32_t) {}
+void efb_draw_preferences(plat::gfx::Graphics, int32_t) {}
 void efb_draw_sim_menu_ground(plat::gfx::Graphics, int32_t) {}
 void efb_draw_video(plat::gfx::Graphics, int32_t) {}
 void efb_draw_documents(plat::gfx::Graphics, int32_t) {}

@@ -225,6 +225,11 @@ TEST_F(EfbFailurePages, MenusOfferTheirButtons) {
         EXPECT_EQ(shown, want);
         EXPECT_TRUE(has_text(c.title));
     }
+    // SYSTEM, the way in: the fault acknowledgement is offered disabled.
+    draw(19);
+    EXPECT_TRUE(has_text("SYSTEM FAULT LOG"));
+    EXPECT_EQ(u.button_state[309], kStateDisabled);
+    for (int32_t id : {310, 311, 312}) EXPECT_EQ(u.button_state[id], kStateUsable) << id;
 }
 
 }  // namespace
