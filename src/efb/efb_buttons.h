@@ -41,5 +41,4 @@ using EfbButtonTable = std::span<const EfbButtonRow>;
 extern const EfbButtonTable kEfbMapButtons;
 extern const EfbButtonTable kEfbPerformanceButtons;
 extern const EfbButtonTable kEfbChartButtons;
-extern const EfbButtonTable kEfbSimMenuButtons;
 extern const EfbButtonTable kEfbDocumentButtons;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "efb_sim_menu_draw.h"
+#include "efb/apps/simmenu/efb_sim_menu_buttons.h"
 #include "efb/efb_buttons.h"
 #include "links/manager_fields.h"
 

@@ -1,5 +1,7 @@
 // The SYSTEM and simulator menu pages' rows of the button pass: the menu buttons of the two columns, SET/DONE,
 // BACK and CANCEL, the pushback button, the keyboard toggle and the hit boxes whose content the pages draw.
+#include "efb/apps/simmenu/efb_sim_menu_buttons.h"
+
 #include <cstring>
 
 #include "efb/apps/simmenu/efb_sim_menu_tools.h"
