@@ -61,7 +61,9 @@ TEST_F(EfbFailurePages, CategoriesFillEightRowsLeftThenTheRight) {
         int32_t offered = 0;
         for (int32_t id = 358; id <= 469; ++id) offered += u.button_state[id] == kStateUsable;
         EXPECT_EQ(offered, c.left + c.right);
-        if (c.left) EXPECT_EQ(u.button_state[358 + c.first_slot], kStateUsable);
+        if (c.left) {
+            EXPECT_EQ(u.button_state[358 + c.first_slot], kStateUsable);
+        }
         const gfx::DrawRecord* title = nullptr;
         for (const gfx::DrawRecord& r : records)
             if (r.op == "text" && r.points[0].x == 223.5f && r.points[0].y == 10) title = &r;

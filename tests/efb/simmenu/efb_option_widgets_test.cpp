@@ -82,7 +82,9 @@ TEST_F(EfbOptionWidgets, StoredValuesWithoutANumberShowAnEmptyBox) {
         item(633, "Approaching Rwy In Flt Callout", 12, 100, 1, 1, 1, 1);
         EXPECT_TRUE(has_text(""));
         for (const gfx::DrawRecord& r : records)
-            if (r.op == "text") EXPECT_EQ(r.text.find_first_of("0123456789"), std::string::npos) << r.text;
+            if (r.op == "text") {
+                EXPECT_EQ(r.text.find_first_of("0123456789"), std::string::npos) << r.text;
+            }
     }
     store(size_t(427660), int32_t(-5));
     item(657, "Pause", 12, 100, 1, 1, 1, 1);

@@ -59,7 +59,9 @@ TEST(EfbSimMenuRun, TheBlockHoldsTheArmedFailureAndTheNewOption) {
     EXPECT_EQ(uint8_t(block[kHeadingUp]), 1);
     // No other failure was armed on the way.
     for (int32_t s = 0; s < 112; ++s)
-        if (s != 53) EXPECT_EQ(uint8_t(block[429388 + 104 * s + 64]), 0) << s;
+        if (s != 53) {
+            EXPECT_EQ(uint8_t(block[429388 + 104 * s + 64]), 0) << s;
+        }
 }
 
 TEST(EfbSimMenuRun, SetFailureShowsTheActiveFailure) {
