@@ -295,6 +295,9 @@ void generic_family_release() {
 }
 }  // namespace
 
+void efb_draw_tools_make(EfbDrawTools& t, const EfbUnit& u) { make_tools(t, u); }
+void efb_draw_tools_release(EfbDrawTools& t) { release_tools(t); }
+
 gfx::FontFamily efb_text_family() {
     if (g_efb_font_family && gfx::font_family_name(g_efb_font_family) == kEfbFontName) return g_efb_font_family;
     if (!g_generic_family) g_generic_family = gfx::font_family_generic_sans();

@@ -10,34 +10,24 @@ namespace gfx = plat::gfx;
 
 namespace {
 constexpr float kPenWidth = 2.0f;
-constexpr float kTinyPixels = 14.0f, kSmallPixels = 16.0f, kLargePixels = 18.0f;
+constexpr float kTinyPixels = 14.0f, kSmallPixels = 16.0f;
 }  // namespace
 
 EfbSimMenuTools::EfbSimMenuTools(gfx::Graphics g, const EfbUnit& u) : t{} {
-    auto colour = [&](int32_t slot) { return efb_colour_argb(u, slot); };
     t.g = g;
-    t.white_pen = gfx::pen_create(colour(kEfbWhite), kPenWidth);
-    t.cyan_pen = gfx::pen_create(colour(kEfbCyan), kPenWidth);
-    t.background_pen = gfx::pen_create(colour(kEfbBackground), kPenWidth);
-    t.white = gfx::brush_solid(colour(kEfbWhite));
-    t.grey = gfx::brush_solid(colour(kEfbDarkGrey));
-    t.cyan = gfx::brush_solid(colour(kEfbCyan));
-    t.green = gfx::brush_solid(colour(kEfbGreen));
-    t.dark_green = gfx::brush_solid(colour(kEfbDarkGreen));
-    t.background = gfx::brush_solid(colour(kEfbBackground));
-    t.family = efb_text_family();
-    t.font18 = gfx::font_create(t.family, kLargePixels);
+    efb_draw_tools_make(t, u);
     small = gfx::font_create(t.family, kSmallPixels);
     tiny = gfx::font_create(t.family, kTinyPixels);
-    grey_pen = gfx::pen_create(colour(kEfbDarkGrey), kPenWidth);
-    mid_grey_pen = gfx::pen_create(colour(kEfbGrey), kPenWidth);
-    mid_grey = gfx::brush_solid(colour(kEfbGrey));
+    grey_pen = gfx::pen_create(efb_colour_argb(u, kEfbDarkGrey), kPenWidth);
+    mid_grey_pen = gfx::pen_create(efb_colour_argb(u, kEfbGrey), kPenWidth);
+    mid_grey = gfx::brush_solid(efb_colour_argb(u, kEfbGrey));
 }
 
 EfbSimMenuTools::~EfbSimMenuTools() {
-    for (gfx::Font f : {t.font18, small, tiny}) gfx::font_delete(f);
-    for (gfx::Brush b : {t.white, t.grey, t.cyan, t.green, t.dark_green, t.background, mid_grey}) gfx::brush_delete(b);
-    for (gfx::Pen p : {t.white_pen, t.cyan_pen, t.background_pen, mid_grey_pen, grey_pen}) gfx::pen_delete(p);
+    for (gfx::Font f : {small, tiny}) gfx::font_delete(f);
+    gfx::brush_delete(mid_grey);
+    for (gfx::Pen p : {mid_grey_pen, grey_pen}) gfx::pen_delete(p);
+    efb_draw_tools_release(t);
 }
 
 const uint8_t* efb_manager_image() { return g_manager_view ? g_manager_image : nullptr; }

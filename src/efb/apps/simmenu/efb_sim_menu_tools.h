@@ -8,7 +8,7 @@
 struct EfbUnit;
 
 struct EfbSimMenuTools {
-    EfbDrawTools t;                         // t.font18 is the large font
+    EfbDrawTools t;                         // the frame's tools: t.font18 is the large font
     plat::gfx::Font small;                  // 16 pixels
     plat::gfx::Font tiny;                   // 14 pixels, the option items' long labels
     plat::gfx::Pen mid_grey_pen;            // box outlines
