@@ -18,8 +18,6 @@ class EfbOptionWidgets : public EfbSimMenuDraw {
 protected:
     void SetUp() override {
         EfbSimMenuDraw::SetUp();
-        std::memset(u.manager_copy, 0, sizeof u.manager_copy);
-        u.manager_copy_ptr = u.manager_copy;
         std::memset(u.button_state, 0, sizeof u.button_state);
         u.hot_button_draw = 0;
     }

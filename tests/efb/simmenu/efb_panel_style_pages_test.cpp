@@ -18,8 +18,6 @@ class EfbPanelStylePages : public EfbSimMenuDraw {
 protected:
     void SetUp() override {
         EfbSimMenuDraw::SetUp();
-        std::memset(u.manager_copy, 0, sizeof u.manager_copy);
-        u.manager_copy_ptr = u.manager_copy;
         u.options_sub_page = 1;
     }
     uint8_t& option(size_t at) { return u.manager_copy[kMgrOptions + at]; }

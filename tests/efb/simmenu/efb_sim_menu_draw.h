@@ -1,5 +1,5 @@
 // Unit 0 drawn on a recorded 447 x 591 surface at full brightness, with a mapped manager block whose image
-// the module keeps; the pointer nowhere near a button.
+// the module keeps and the unit's zeroed copy of it; the pointer nowhere near a button.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -31,6 +31,8 @@ protected:
         efb_unit_set_colours(&u);
         u.pointer_x = u.pointer_y = -50;
         g_manager_view = view.data();
+        std::memset(u.manager_copy, 0, sizeof u.manager_copy);
+        u.manager_copy_ptr = u.manager_copy;
         for (int32_t s = 0; s < kEfbFailureSlots; ++s) set_entry(s, 0, -1);
     }
     void TearDown() override {
