@@ -137,6 +137,23 @@ bool companion_dump_sdk(const char* path) {
     return std::fclose(f) == 0 && ok;
 }
 
+bool companion_dump_manager(const char* path) {
+    std::vector<uint8_t> bytes(kManagerRecord, 0);
+    plat::Mapping m = plat::open_file_mapping(kBlocks[0].name);
+    if (!m) return false;
+    void* view = plat::map_view(m, kBlocks[0].size);
+    if (view) {
+        std::memcpy(bytes.data(), view, bytes.size());
+        plat::unmap_view(view);
+    }
+    plat::close_mapping(m);
+    if (!view) return false;
+    std::FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
 bool companion_read_sdk(size_t offset, void* bytes, size_t size) {
     if (offset + size > kSdkRecordSizes[0]) return false;
     plat::Mapping m = plat::open_file_mapping(kBlocks[1].name);

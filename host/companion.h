@@ -24,6 +24,8 @@ void companion_manager_ground_item(int32_t item, int32_t state);
 void companion_manager_pushback(int32_t request, double distance);
 // The four SDK blocks' records one after the other (3240, 168, 16 and 48 bytes) as raw bytes.
 bool companion_dump_sdk(const char* path);
+// The manager block's record (441,040 bytes) into the file; false when it cannot be read or written.
+bool companion_dump_manager(const char* path);
 // Bytes of the module's main SDK block from an offset; false while the block is not there.
 bool companion_read_sdk(size_t offset, void* bytes, size_t size);
 

@@ -205,7 +205,7 @@ bool declare_models(const std::string& models, std::string* error) {
 }
 
 struct Paths {
-    std::string module, panel, scenario, out_dir, log, trace, audio_out, dump_sdk, documents, sim_dir;
+    std::string module, panel, scenario, out_dir, log, trace, audio_out, dump_sdk, dump_manager, documents, sim_dir;
 };
 
 // Every path made absolute before the working directory changes; defaults from the repository.
@@ -219,6 +219,7 @@ bool resolve_paths(const host::HostOptions& o, Paths* p, std::string* error) {
     p->trace = absolute(cwd, o.trace);
     p->audio_out = absolute(cwd, o.audio_out);
     p->dump_sdk = absolute(cwd, o.dump_sdk);
+    p->dump_manager = absolute(cwd, o.dump_manager);
     p->panel = absolute(cwd, o.panel);
     p->documents = absolute(cwd, o.documents);
     p->sim_dir = absolute(cwd, o.sim_dir);
@@ -335,6 +336,9 @@ int main(int argc, char** argv) {
         if (host::frames_stalled()) rc = 1;
         if (!paths.dump_sdk.empty() && !host::companion_dump_sdk(paths.dump_sdk.c_str()))
             std::fprintf(stderr, "jexa-sim: cannot write the SDK dump %s\n", paths.dump_sdk.c_str());
+        // Before the unload, whose detach disarms every failure in the block.
+        if (!paths.dump_manager.empty() && !host::companion_dump_manager(paths.dump_manager.c_str()))
+            std::fprintf(stderr, "jexa-sim: cannot write the manager dump %s\n", paths.dump_manager.c_str());
         host::module_unload();
     }
 

@@ -20,6 +20,7 @@ const char* const kUsage =
     "  --trace FILE              the flight as CSV, a row a frame\n"
     "  --audio-out FILE          write the mixed cockpit sound as a WAV file\n"
     "  --dump-sdk FILE           with --companion: the four SDK blocks as raw bytes at the end of the run\n"
+    "  --dump-manager FILE       with --companion: the manager block's 441,040 bytes at the end of the run\n"
     "  --realtime                pace the frames at 18 Hz with the real clock\n"
     "  --simconnect-version N    SimConnect major version reported to the module (default 5)\n"
     "  --companion               create the companion manager's shared-memory blocks and play its part\n"
@@ -51,6 +52,7 @@ const OptionSpec kOptions[] = {
     {"trace", kText, &HostOptions::trace, nullptr},
     {"audio-out", kText, &HostOptions::audio_out, nullptr},
     {"dump-sdk", kText, &HostOptions::dump_sdk, nullptr},
+    {"dump-manager", kText, &HostOptions::dump_manager, nullptr},
     {"documents", kText, &HostOptions::documents, nullptr},
     {"sim-dir", kText, &HostOptions::sim_dir, nullptr},
     {"models", kText, &HostOptions::models, nullptr},

@@ -14,6 +14,7 @@ struct HostOptions {
     std::string trace;             // CSV flight trace; empty: none
     std::string audio_out;         // WAV file of the mixed cockpit sound; empty: no sound output
     std::string dump_sdk;          // the SDK blocks' bytes at the end of the run; empty: none
+    std::string dump_manager;      // the manager block's bytes at the end of the run; empty: none
     std::string documents;         // empty: $JEXA_DOCUMENTS, else the repository's data/Documents
     std::string sim_dir;           // empty: the repository's data/Simulator
     std::string models;            // the 3-D models' variable names, one a line, or "all"; empty: none declared

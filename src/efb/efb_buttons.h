@@ -19,6 +19,9 @@ struct EfbButtonLabel {
 enum EfbButtonLook : uint8_t {
     kLookIdleOutline = 1,     // outlined in the background colour while the pointer is elsewhere
     kLookDisabledFill = 2,    // disabled face filled with the background under its cyan outline
+    kLookHitBox = 4,          // the page draws the face and content: only the hover outline is drawn
+    kLookGreenLabel = 8,      // labels in green on the usable face (white during the press flash)
+    kLookFont17 = 16,         // labels in the 17-pixel font
 };
 
 struct EfbButtonRow {
@@ -28,7 +31,8 @@ struct EfbButtonRow {
     EfbButtonLabel labels[3];
     uint8_t looks;
     bool (*hover_allowed)(const EfbUnit&);            // nullptr: always
-    const char* (*label_text)(const EfbUnit&, int);   // for labels without a fixed text
+    const char* (*label_text)(const EfbUnit&, int);   // for labels without a fixed text (nullptr: none)
+    bool (*shown)(const EfbUnit&) = nullptr;          // nullptr: whenever its state is not absent
 };
 
 using EfbButtonTable = std::span<const EfbButtonRow>;
@@ -37,5 +41,4 @@ using EfbButtonTable = std::span<const EfbButtonRow>;
 extern const EfbButtonTable kEfbMapButtons;
 extern const EfbButtonTable kEfbPerformanceButtons;
 extern const EfbButtonTable kEfbChartButtons;
-extern const EfbButtonTable kEfbSimMenuButtons;
 extern const EfbButtonTable kEfbDocumentButtons;

@@ -7,13 +7,12 @@ void efb_draw_airport_search(plat::gfx::Graphics, int32_t) {}
 void efb_draw_performance(plat::gfx::Graphics, int32_t) {}
 void efb_draw_nonnormal_config(plat::gfx::Graphics, int32_t) {}
 void efb_draw_charts(plat::gfx::Graphics, int32_t) {}
-void efb_draw_system_pages(plat::gfx::Graphics, int32_t) {}
-void efb_draw_sim_menu(plat::gfx::Graphics, int32_t) {}
+void efb_draw_preferences(plat::gfx::Graphics, int32_t) {}
+void efb_draw_sim_menu_ground(plat::gfx::Graphics, int32_t) {}
 void efb_draw_documents(plat::gfx::Graphics, int32_t) {}
 void efb_draw_contamination_dialog(plat::gfx::Graphics, int32_t) {}
 
 const EfbButtonTable kEfbMapButtons;
 const EfbButtonTable kEfbPerformanceButtons;
 const EfbButtonTable kEfbChartButtons;
-const EfbButtonTable kEfbSimMenuButtons;
 const EfbButtonTable kEfbDocumentButtons;

@@ -13,6 +13,7 @@
 #include "base/load_values.h"
 #include "base/numeric.h"
 #include "efb/apps/common/efb_message_box.h"
+#include "efb/apps/simmenu/efb_sim_menu_buttons.h"
 #include "efb/apps/video/efb_video.h"
 #include "efb/efb_buttons.h"
 #include "efb/efb.h"
@@ -146,8 +147,11 @@ bool pointer_in(const EfbUnit& u, const ButtonRow& b) {
 void draw_button(const EfbDrawTools& t, EfbUnit& u, const ButtonRow& b, uint8_t state) {
     const bool flashing = u.pressed_button == b.id && u.press_count[b.id] > 0;
     gfx::Brush label = t.white;
-    if (state == kStateUsable) {
+    if (b.looks & kLookHitBox) {
+        // The page drew the box and its content.
+    } else if (state == kStateUsable) {
         gfx::fill_rectangle(t.g, flashing ? t.dark_green : t.grey, b.x, b.y, b.w, b.h);
+        if ((b.looks & kLookGreenLabel) && !flashing) label = t.green;
     } else if (state == kStateDisabled) {
         if (b.looks & kLookDisabledFill) gfx::fill_rectangle(t.g, t.background, b.x, b.y, b.w, b.h);
         gfx::draw_rectangle(t.g, t.cyan_pen, b.x, b.y, b.w, b.h);
@@ -157,8 +161,10 @@ void draw_button(const EfbDrawTools& t, EfbUnit& u, const ButtonRow& b, uint8_t 
     }
     for (int i = 0; i < 3; ++i) {
         const EfbButtonLabel& l = b.labels[i];
-        const char* text = l.text ? l.text : (i == 0 && b.label_text ? b.label_text(u, i) : nullptr);
-        if (text) efb_text(t, text, t.font18, l.x, l.y, l.align, label);
+        // A slot with neither text nor place is unused; the label function fills every placed slot.
+        const bool placed = l.x != 0 || l.y != 0;
+        const char* text = l.text ? l.text : (placed && b.label_text ? b.label_text(u, i) : nullptr);
+        if (text) efb_text(t, text, (b.looks & kLookFont17) ? t.font17 : t.font18, l.x, l.y, l.align, label);
     }
     if (state != kStateUsable) return;
     if (pointer_in(u, b) && (!b.hover_allowed || b.hover_allowed(u))) {
@@ -179,7 +185,7 @@ void button_pass(const EfbDrawTools& t, EfbUnit& u) {
         for (const ButtonRow& b : *table) {
             if (b.id < 0 || b.id >= kEfbButtonCount) continue;
             const uint8_t state = u.button_state[b.id];
-            if (state != kStateAbsent) draw_button(t, u, b, state);
+            if (state != kStateAbsent && (!b.shown || b.shown(u))) draw_button(t, u, b, state);
         }
 }
 
@@ -289,6 +295,9 @@ void generic_family_release() {
     g_generic_family = nullptr;
 }
 }  // namespace
+
+void efb_draw_tools_make(EfbDrawTools& t, const EfbUnit& u) { make_tools(t, u); }
+void efb_draw_tools_release(EfbDrawTools& t) { release_tools(t); }
 
 gfx::FontFamily efb_text_family() {
     if (g_efb_font_family && gfx::font_family_name(g_efb_font_family) == kEfbFontName) return g_efb_font_family;

@@ -17,6 +17,10 @@ struct EfbDrawTools {
     plat::gfx::FontFamily family;
 };
 
+// The draw's tools from the unit's palette (t.g is the caller's), and their release.
+void efb_draw_tools_make(EfbDrawTools& t, const EfbUnit& u);
+void efb_draw_tools_release(EfbDrawTools& t);
+
 // The family the EFB's texts use: the loaded EFB font under its own name, else the generic sans-serif; the
 // caller does not release it.
 plat::gfx::FontFamily efb_text_family();

@@ -83,6 +83,8 @@ void random_failures(uint8_t* block) {
         if (f[kFailureActive]) continue;
         const bool fails = chance(g_efb_failure_random) == 0;
         const int32_t m = minutes(g_efb_failure_random);
+        // Armed with its delay, the failure reaches the scheduler, which reads it back disarmed until it fires.
+        f[kFailureActive] = fails ? 1 : 0;
         write_i32(f + kFailureTimer, fails ? m * 60 : -1);
     }
     raise_failures(block);
@@ -94,6 +96,7 @@ void set_failure(EfbUnit& u, uint8_t* block) {
         f[kFailureActive] = f[kFailureActive] || read_i32(f + kFailureTimer) > 0 ? 0 : 1;
         write_i32(f + kFailureTimer, -1);
     } else if (u.failure_option == kFailureOptionTimer && u.failure_minutes >= 0) {
+        f[kFailureActive] = 1;
         write_i32(f + kFailureTimer, u.failure_minutes * 60);
     }
     raise_failures(block);

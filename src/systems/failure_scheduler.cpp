@@ -200,10 +200,12 @@ void manager_failure_exchange(uint8_t* entries, uint8_t request_flag) {
         int32_t timer;
         if (request_flag) {
             std::memcpy(&timer, entry + kManagerFailureTimerOffset, sizeof timer);
+            // A scheduled slot reads back as disarmed with its remaining delay: that echo leaves it pending,
+            // so that another writer's change does not cancel it; a removed countdown stops it.
             if (!s.active && entry[0] == 1) {
                 s.mode = 1;
                 s.timer = seconds_to_updates(timer);
-            } else if ((s.mode > 0 || s.active) && entry[0] == 0) {
+            } else if (entry[0] == 0 && (s.active || (s.mode > 0 && timer < 0))) {
                 s.mode = 0;
                 s.timer = -1;
             }

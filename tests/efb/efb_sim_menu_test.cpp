@@ -51,7 +51,7 @@ TEST_F(EfbSimMenu, SetTogglesOrTimesTheChosenFailure) {
         int32_t timer_after;
     } cases[] = {
         {1, -1, 1, -1, 0, -1}, {0, 120, 1, -1, 0, -1}, {0, -1, 1, -1, 1, -1},
-        {0, -1, 2, 5, 0, 300}, {1, 60, 2, -1, 1, 60},
+        {0, -1, 2, 5, 1, 300}, {1, 60, 2, -1, 1, 60},
     };
     for (const Case& c : cases) {
         active(7) = c.active;
@@ -74,6 +74,9 @@ TEST_F(EfbSimMenu, RandomFailuresLeaveActiveOnesAndGiveWholeMinutes) {
     std::set<int32_t> minutes;
     int32_t timed = 0, draws = 0;
     for (int32_t press = 0; press < 40; ++press) {
+        // The module's write-back reads every pending failure disarmed again.
+        for (int32_t k = 0; k < 112; ++k)
+            if (k != 3) active(k) = 0;
         click(0, 342);
         EXPECT_EQ(active(3), 1);
         EXPECT_EQ(timer(3), -1);
@@ -81,6 +84,8 @@ TEST_F(EfbSimMenu, RandomFailuresLeaveActiveOnesAndGiveWholeMinutes) {
             if (k == 3) continue;
             ++draws;
             const int32_t t = timer(k);
+            // A delay goes out armed, so that the module schedules it.
+            ASSERT_EQ(active(k), t == -1 ? 0 : 1);
             if (t == -1) continue;
             ++timed;
             ASSERT_EQ(t % 60, 0);

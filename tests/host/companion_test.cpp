@@ -70,6 +70,20 @@ TEST_F(Companion, SdkDumpHoldsTheFourRecords) {
     std::fclose(f);
 }
 
+TEST_F(Companion, ManagerDumpHoldsTheWholeRecord) {
+    const int32_t last = 0x5A5A1234;
+    ASSERT_TRUE(host::companion_manager_write(441036, &last, sizeof last));
+    std::string path = ::testing::TempDir() + "manager_dump.bin";
+    ASSERT_TRUE(host::companion_dump_manager(path.c_str()));
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<uint8_t> b(441040 + 1);
+    EXPECT_EQ(std::fread(b.data(), 1, b.size(), f), 441040u);
+    std::fclose(f);
+    EXPECT_EQ(i32(b, 441036), last);
+    EXPECT_FALSE(host::companion_dump_manager("/nonexistent-dir/x.bin"));
+}
+
 TEST(ScenarioManager, ManagerCommandsParse) {
     const std::string text =
         "at 5 manager_request 2 \"Gate A\"\n"

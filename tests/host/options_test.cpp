@@ -28,6 +28,7 @@ Parsed parse(std::vector<std::string> args) {
 TEST(HostOptions, EveryOptionSetsItsField) {
     Parsed p = parse({"--module", "m.so", "--panel", "p.cfg", "--scenario", "s.txt", "--frames", "300", "--out", "o",
                       "--log", "l.txt", "--trace", "t.csv", "--audio-out", "a.wav", "--dump-sdk", "d.bin",
+                      "--dump-manager", "mgr.bin",
                       "--realtime", "--simconnect-version", "4", "--companion", "--documents", "docs", "--sim-dir",
                       "sim", "--help"});
     ASSERT_TRUE(p.ok) << p.error;
@@ -41,6 +42,7 @@ TEST(HostOptions, EveryOptionSetsItsField) {
     EXPECT_EQ(o.trace, "t.csv");
     EXPECT_EQ(o.audio_out, "a.wav");
     EXPECT_EQ(o.dump_sdk, "d.bin");
+    EXPECT_EQ(o.dump_manager, "mgr.bin");
     EXPECT_TRUE(o.realtime);
     EXPECT_EQ(o.simconnect_version, 4u);
     EXPECT_TRUE(o.companion);

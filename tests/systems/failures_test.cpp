@@ -271,6 +271,8 @@ TEST_F(Failures, ManagerClearsAnArmedSlotBeforeItFires) {
     std::vector<uint8_t> block(kFailureSlotCount * kManagerFailureEntrySize);
     for (int i = 0; i < kFailureSlotCount; ++i) block[i * kManagerFailureEntrySize] = 2;
     block[8 * kManagerFailureEntrySize] = 0;
+    const int32_t no_countdown = -1;   // a clear removes the countdown too
+    std::memcpy(&block[8 * kManagerFailureEntrySize + kManagerFailureTimerOffset], &no_countdown, 4);
     move(g_tok_cas, 249.0, 251.0);
     g_indicated_altitude[0] = {10010.0, 9990.0};
     for (int32_t mode : {1, 2, 3}) {
@@ -290,6 +292,30 @@ TEST_F(Failures, ManagerClearsAnArmedSlotBeforeItFires) {
         EXPECT_EQ(g_fail_bleed_trip_1, 0);
         EXPECT_EQ(s.active, 0);
         EXPECT_EQ(s.mode, -1);
+    }
+}
+
+TEST_F(Failures, ManagerEchoOfAPendingDelayLeavesItScheduled) {
+    // What the write-back gave a pending slot (disarmed, its remaining seconds) comes back with another
+    // writer's request: the slot keeps waiting; a removed countdown stops it, and disarmed stops an active one.
+    struct Case {
+        uint8_t active;
+        int32_t countdown;
+        int32_t mode_after, timer_after;
+    } cases[] = {{0, 42, 1, 900}, {0, 0, 1, 900}, {0, -1, 0, -1}, {1, 5, 0, -1}};
+    std::vector<uint8_t> block(kFailureSlotCount * kManagerFailureEntrySize);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.countdown);
+        failure_slots_reset();
+        if (c.active) set_failure_active(30, 1);
+        g_failures[30].mode = 1;
+        g_failures[30].timer = 900;
+        uint8_t* e = &block[30 * kManagerFailureEntrySize];
+        e[0] = 0;
+        std::memcpy(e + kManagerFailureTimerOffset, &c.countdown, 4);
+        manager_failure_exchange(block.data(), 1);
+        EXPECT_EQ(g_failures[30].mode, c.mode_after);
+        EXPECT_EQ(g_failures[30].timer, c.timer_after);
     }
 }
 

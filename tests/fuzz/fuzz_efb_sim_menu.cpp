@@ -1,0 +1,102 @@
+// The failure and PANEL STYLE pages drawn from whatever another program left in the manager block's image
+// and the unit's copy of it, with the unit's page state as any input sets it: a header (page, unit, the
+// failure page's fields, the sub-page, keyboard, typed field and text, units, pointer, the rate list's flag,
+// whether the block is mapped), then bytes laid over the image's failure entries and the copy's options. No
+// draw may crash, read outside a table or leave a state outside 0..3, and the button under the pointer is
+// always one that the draw offered as usable.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "base/state_lock.h"
+#include "efb/apps/simmenu/efb_failure_names.h"
+#include "efb/efb_render.h"
+#include "efb/efb_units.h"
+#include "fuzz_support.h"
+#include "links/manager_fields.h"
+#include "links/shared_block_records.h"
+#include "platform/gfx.h"
+
+namespace {
+
+#pragma pack(push, 1)
+struct Header {
+    uint8_t page;           // one of the pages drawn here
+    uint8_t unit;
+    int32_t category;
+    int32_t selected;
+    int32_t option;
+    int32_t minutes;
+    int32_t sub_page;
+    uint8_t toggles;        // keyboard shown, block mapped, rate list open, distance unit, weight unit, edited
+    int32_t entry_field;
+    char typed[16];
+    int16_t x, y;           // tenths of a design unit
+    int32_t pressed;
+    int32_t press_count;
+};
+#pragma pack(pop)
+
+constexpr int32_t kPages[] = {24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
+constexpr size_t kFailureBytes = size_t(kEfbFailureSlots) * kEfbFailureStride;
+
+std::vector<uint8_t> g_view(kManagerRecordSize + 1);
+
+void draw(EfbUnit& u) {
+    static plat::gfx::Dc dc = plat::gfx::create_surface_dc(447, 591);
+    plat::gfx::Graphics g = plat::gfx::graphics_from_dc(dc);
+    {
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+        efb_draw_screen(g, u.unit_index);
+    }
+    plat::gfx::graphics_delete(g);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::Reader r{data, size};
+    Header h;
+    if (!r.take(&h, sizeof h)) return 0;
+    fuzz::begin_module_input(false);
+    EfbUnit& u = g_efb_units[h.unit % kEfbUnitCount];
+    u.screen_width = 447;
+    u.screen_height = 591;
+    u.page_id = kPages[h.page % std::size(kPages)];
+    u.failure_category = h.category;
+    u.failure_selected = h.selected;
+    u.failure_option = h.option;
+    u.failure_minutes = h.minutes;
+    u.options_sub_page = h.sub_page;
+    u.keyboard_flag = h.toggles & 1;
+    u.dropdown_open[8] = (h.toggles >> 2) & 1;
+    u.settings.distance_unit = (h.toggles >> 3) & 1;
+    u.settings.weight_unit = (h.toggles >> 4) & 1;
+    u.options_changed = (h.toggles >> 5) & 1;
+    u.entry_field = h.entry_field;
+    if (h.entry_field >= 0 && h.entry_field <= kEfbEntryFields) {
+        std::memcpy(u.entry_text[h.entry_field], h.typed, sizeof h.typed);
+        u.entry_text[h.entry_field][kEfbEntryTextSize - 1] = '\0';
+    }
+    u.pointer_x = h.x / 10.0;
+    u.pointer_y = h.y / 10.0;
+    u.pressed_button = h.pressed;
+    if (h.pressed >= 0 && h.pressed < kEfbButtonCount) u.press_count[h.pressed] = h.press_count % 11;
+    g_manager_view = (h.toggles >> 1) & 1 ? g_view.data() : nullptr;
+    // The rest, over and over: the image's failure entries, then the copy's options.
+    if (r.left > 0) {
+        uint8_t* failures = g_manager_image + kEfbFailureEntries;
+        for (size_t i = 0; i < kFailureBytes; ++i) failures[i] = r.p[i % r.left];
+        uint8_t* options = u.manager_copy_ptr ? u.manager_copy_ptr + kMgrOptions : nullptr;
+        for (size_t i = 0; options && i < kMgrOptionsSize; ++i) options[i] = r.p[(kFailureBytes + i) % r.left];
+    }
+    draw(u);
+    for (uint8_t s : u.button_state) FUZZ_CHECK(s <= 3);
+    FUZZ_CHECK(u.hot_button == 0 || (u.hot_button > 0 && u.hot_button < kEfbButtonCount &&
+                                     u.button_state[u.hot_button] == 1));
+    g_manager_view = nullptr;
+    fuzz::end_module_input();
+    return 0;
+}
