@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/flight_model.h"
+#include "sim/gauge_api.h"
 
 namespace fake {
 
@@ -176,6 +177,8 @@ Sim::Sim() {
 }
 
 Sim::~Sim() {
+    // A module left holding this simulator's API would call into it after it is gone.
+    if (ImportTable.entries[0].table == &api) ImportTable.entries[0].table = nullptr;
     remove_companion_blocks();
     plat::sc::register_server(nullptr);
     plat::ipc::register_server(nullptr);
