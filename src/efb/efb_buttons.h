@@ -19,6 +19,9 @@ struct EfbButtonLabel {
 enum EfbButtonLook : uint8_t {
     kLookIdleOutline = 1,     // outlined in the background colour while the pointer is elsewhere
     kLookDisabledFill = 2,    // disabled face filled with the background under its cyan outline
+    kLookHitBox = 4,          // no face and no labels: the page draws the content, the pass the hover outline
+    kLookListItem = 8,        // a drop-down list's item: grey box, background outline, one 15 px label
+    kLookDarkFace = 16,       // a usable face in dark green, as while flashing
 };
 
 struct EfbButtonRow {
@@ -28,7 +31,7 @@ struct EfbButtonRow {
     EfbButtonLabel labels[3];
     uint8_t looks;
     bool (*hover_allowed)(const EfbUnit&);            // nullptr: always
-    const char* (*label_text)(const EfbUnit&, int);   // for labels without a fixed text
+    const char* (*label_text)(const EfbUnit&, int);   // for labels without a fixed text, by label index
 };
 
 using EfbButtonTable = std::span<const EfbButtonRow>;

@@ -107,6 +107,8 @@ void fill_runways(EfbUnit& u, int32_t side, const char* airport) {
         row.length_m = r.length_ft * kFeetToMetres;
         row.heading = r.heading;
         row.elevation_ft = r.elevation_ft;
+        std::snprintf(row.airport_ident, sizeof row.airport_ident, "%.*s", int(sizeof r.airport_ident), r.airport_ident);
+        std::snprintf(row.airport_name, sizeof row.airport_name, "%.*s", int(sizeof r.airport_name), r.airport_name);
         marks[kMarkRunways] = 1;
     }
 }

@@ -118,7 +118,10 @@ const PageRow* page_row(int32_t page) {
 
 using ButtonRow = EfbButtonRow;
 
-const char* flight_label(const EfbUnit& u, int) { return u.initialize_flag ? "CLOSE" : "INITIALIZE"; }
+const char* flight_label(const EfbUnit& u, int label) {
+    if (label != 0) return nullptr;
+    return u.initialize_flag ? "CLOSE" : "INITIALIZE";
+}
 
 // In the pass's fixed order: where buttons overlap, the later one wins.
 constexpr ButtonRow kButtons[] = {
@@ -145,8 +148,13 @@ bool pointer_in(const EfbUnit& u, const ButtonRow& b) {
 void draw_button(const EfbDrawTools& t, EfbUnit& u, const ButtonRow& b, uint8_t state) {
     const bool flashing = u.pressed_button == b.id && u.press_count[b.id] > 0;
     gfx::Brush label = t.white;
-    if (state == kStateUsable) {
+    if (b.looks & kLookHitBox) {
+        // nothing of its own to draw
+    } else if (b.looks & kLookListItem) {
         gfx::fill_rectangle(t.g, flashing ? t.dark_green : t.grey, b.x, b.y, b.w, b.h);
+        gfx::draw_rectangle(t.g, t.background_pen, b.x, b.y, b.w, b.h);
+    } else if (state == kStateUsable) {
+        gfx::fill_rectangle(t.g, flashing || (b.looks & kLookDarkFace) ? t.dark_green : t.grey, b.x, b.y, b.w, b.h);
     } else if (state == kStateDisabled) {
         if (b.looks & kLookDisabledFill) gfx::fill_rectangle(t.g, t.background, b.x, b.y, b.w, b.h);
         gfx::draw_rectangle(t.g, t.cyan_pen, b.x, b.y, b.w, b.h);
@@ -154,10 +162,10 @@ void draw_button(const EfbDrawTools& t, EfbUnit& u, const ButtonRow& b, uint8_t 
     } else {
         gfx::fill_rectangle(t.g, t.dark_green, b.x, b.y, b.w, b.h);
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3 && !(b.looks & kLookHitBox); ++i) {
         const EfbButtonLabel& l = b.labels[i];
-        const char* text = l.text ? l.text : (i == 0 && b.label_text ? b.label_text(u, i) : nullptr);
-        if (text) efb_text(t, text, t.font18, l.x, l.y, l.align, label);
+        const char* text = l.text ? l.text : (b.label_text ? b.label_text(u, i) : nullptr);
+        if (text) efb_text(t, text, b.looks & kLookListItem ? t.font15 : t.font18, l.x, l.y, l.align, label);
     }
     if (state != kStateUsable) return;
     if (pointer_in(u, b) && (!b.hover_allowed || b.hover_allowed(u))) {

@@ -126,6 +126,8 @@ struct EfbRunwayRow {
     double length_m;
     double heading;
     double elevation_ft;
+    char airport_ident[6];          // every runway of the list carries its airport
+    char airport_name[30];
 };
 
 struct EfbMapRunway {
