@@ -107,8 +107,8 @@ void fill_runways(EfbUnit& u, int32_t side, const char* airport) {
         row.length_m = r.length_ft * kFeetToMetres;
         row.heading = r.heading;
         row.elevation_ft = r.elevation_ft;
-        std::snprintf(row.airport_ident, sizeof row.airport_ident, "%.*s", int(sizeof r.airport_ident), r.airport_ident);
-        std::snprintf(row.airport_name, sizeof row.airport_name, "%.*s", int(sizeof r.airport_name), r.airport_name);
+        std::memcpy(row.airport_ident, r.airport_ident, strnlen(r.airport_ident, sizeof row.airport_ident - 1));
+        std::memcpy(row.airport_name, r.airport_name, strnlen(r.airport_name, sizeof row.airport_name - 1));
         marks[kMarkRunways] = 1;
     }
 }
@@ -453,6 +453,7 @@ void efb_perf_clear(EfbUnit* unit) {
     std::fill(std::begin(u.landing_marks), std::end(u.landing_marks), 0);
     u.landing_non_normal_mode = 0;
     u.landing_pending_config = u.landing_reverser = 0;
+    u.landing_packs = u.landing_anti_ice = 0;
     u.landing_dispatch = 1;
     std::fill(std::begin(u.station_marks), std::end(u.station_marks), 0);
     std::fill(std::begin(u.tank_marks), std::end(u.tank_marks), 0);

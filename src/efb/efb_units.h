@@ -373,6 +373,7 @@ struct EfbUnit {
     uint8_t station_marks[kEfbStations];
     uint8_t tank_marks[kEfbTanks];
     uint8_t all_fuel_mark;
+    int32_t landing_packs, landing_anti_ice;   // 0 none chosen, else as the takeoff inputs' packs and anti_ice
 
     // Terminal charts.
     int32_t chart_state;            // chart-service state; 3 connected

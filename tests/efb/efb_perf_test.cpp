@@ -366,7 +366,7 @@ TEST_F(EfbPerf, LandingCalc) {
     EfbUnit& u = unit();
     u.perf_side = 1;
     u.landing_runway_count = 1;
-    u.landing_runways[0] = EfbRunwayRow{"10R", 3353.0, 100.0, 30.0};
+    u.landing_runways[0] = EfbRunwayRow{"10R", 3353.0, 100.0, 30.0, "", ""};
     EfbLandingInputs& l = u.landing;
     l.runway = 0;
     l.condition = 1;
