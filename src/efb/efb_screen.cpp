@@ -151,6 +151,7 @@ void draw_button(const EfbDrawTools& t, EfbUnit& u, const ButtonRow& b, uint8_t 
     if (b.looks & kLookHitBox) {
         // nothing of its own to draw
     } else if (b.looks & kLookListItem) {
+        if (state != kStateUsable) return;   // an item shares its id with another page's control
         gfx::fill_rectangle(t.g, flashing ? t.dark_green : t.grey, b.x, b.y, b.w, b.h);
         gfx::draw_rectangle(t.g, t.background_pen, b.x, b.y, b.w, b.h);
     } else if (state == kStateUsable) {
