@@ -5,13 +5,11 @@ void efb_draw_map_header(plat::gfx::Graphics, int32_t) {}
 void efb_draw_airport_map(plat::gfx::Graphics, int32_t) {}
 void efb_draw_airport_search(plat::gfx::Graphics, int32_t) {}
 void efb_draw_keyboard(plat::gfx::Graphics, int32_t, int32_t) {}
-void efb_draw_nonnormal_config(plat::gfx::Graphics, int32_t) {}
 void efb_draw_charts(plat::gfx::Graphics, int32_t) {}
 void efb_draw_system_pages(plat::gfx::Graphics, int32_t) {}
 void efb_draw_sim_menu(plat::gfx::Graphics, int32_t) {}
 void efb_draw_video(plat::gfx::Graphics, int32_t) {}
 void efb_draw_documents(plat::gfx::Graphics, int32_t) {}
-void efb_draw_contamination_dialog(plat::gfx::Graphics, int32_t) {}
 
 const EfbButtonTable kEfbMapButtons;
 const EfbButtonTable kEfbChartButtons;

@@ -34,6 +34,7 @@ constexpr double kNone = -100.0;
 constexpr int32_t kPerformancePage = 5;
 constexpr double kFmcNoOat = -1000.0;
 constexpr int32_t kFlapDegrees[] = {1, 5, 10, 15, 25};
+constexpr int32_t kDepthField = 12;
 
 enum Column : int { kWeight = 0, kPassengers = 2, kMaximum = 4 };
 enum Condition : int32_t { kDry = 1, kWet, kStandingWater, kSlush, kCompactSnow, kDrySnow, kWetIce };
@@ -411,7 +412,9 @@ void landing_calc(EfbUnit& u) {
 
 void contamination_ok(EfbUnit& u, int32_t button) {
     u.message_id = 0;
-    if (efb_text_entry(&u) != 0) return;
+    // A refused depth is shown over the still open dialog.
+    u.message_id = efb_text_entry(&u);
+    if (u.message_id != 0) return;
     u.overlay_id = 0;
     static constexpr int32_t kConditionByButton[] = {kStandingWater, kSlush, kDrySnow};
     const int32_t condition = kConditionByButton[button - 232];
@@ -482,7 +485,8 @@ void efb_perf_action(EfbUnit* unit, int32_t button) {
         return;
     case 204: u.landing_pending_config = 0; u.page_id = kPerformancePage; return;
     case 235:
-        (u.perf_side == kTakeoff ? u.takeoff_depth : u.landing_depth) = 0.0;
+        // Cancelled, the condition and its depth stay as they were; only the typed depth goes.
+        u.entry_text[kDepthField][0] = '\0';
         u.overlay_id = 0;
         return;
     case 236: u.message_id = 0; return;
