@@ -38,7 +38,6 @@ using EfbButtonTable = std::span<const EfbButtonRow>;
 
 // The applications' tables, each defined with its pages (empty until then).
 extern const EfbButtonTable kEfbMapButtons;
-extern const EfbButtonTable kEfbPerformanceButtons;
 extern const EfbButtonTable kEfbChartButtons;
 extern const EfbButtonTable kEfbSimMenuButtons;
 extern const EfbButtonTable kEfbDocumentButtons;

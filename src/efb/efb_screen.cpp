@@ -13,6 +13,7 @@
 #include "base/load_values.h"
 #include "base/numeric.h"
 #include "efb/apps/common/efb_message_box.h"
+#include "efb/apps/perf/efb_perf_buttons.h"
 #include "efb/efb_buttons.h"
 #include "efb/efb.h"
 #include "efb/efb_page_homes.h"

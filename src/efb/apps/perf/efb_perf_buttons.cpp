@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "efb/apps/perf/efb_perf_buttons.h"
 #include "efb/apps/perf/efb_perf_draw.h"
 #include "efb/efb_buttons.h"
 #include "efb/efb_units.h"
