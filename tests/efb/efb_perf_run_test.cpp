@@ -5,39 +5,15 @@
 
 #include <string>
 
-#include "platform/gfx.h"
+#include "efb_demo_screen.h"
 #include "support/sim_run.h"
 
 namespace efb_perf_run_test {
 
 namespace {
 
-namespace gfx = plat::gfx;
-
-// The same run as the EFB screen's other checks of the demo.
-const sim_run::Shared& demo_on_2d_panel() {
-    sim_run::RunInputs inputs = sim_run::demo_flight();
-    inputs.frames = 400;
-    inputs.panel = "panel_2d.cfg";
-    return sim_run::shared_run(inputs);
-}
-
-struct Screen {
-    gfx::Dc dc;
-    explicit Screen(const std::string& path) : dc(gfx::create_dc_from_png(path.c_str())) {}
-    ~Screen() { gfx::delete_dc(dc); }
-    uint32_t at(int x, int y) const { return gfx::dc_pixel(dc, x, y) & 0xffffff; }
-    template <class Pick>
-    int count(int x, int y, int w, int h, Pick pick) const {
-        int n = 0;
-        for (int py = y; py < y + h; ++py)
-            for (int px = x; px < x + w; ++px) {
-                const uint32_t v = at(px, py);
-                n += pick(int(v >> 16) & 0xff, int(v >> 8) & 0xff, int(v) & 0xff);
-            }
-        return n;
-    }
-};
+using efb_demo::demo_on_2d_panel;
+using efb_demo::Screen;
 
 bool white(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
 bool magenta(int r, int g, int b) { return r > 150 && b > 150 && g < 120; }

@@ -20,17 +20,6 @@
 
 namespace {
 
-double value_of(fuzz::Reader& in) {
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    const double special[] = {std::nan(""), inf, -inf, 1e308, -1e308, 4294967296.0, -2147483649.0, 0.0};
-    const uint8_t kind = in.byte();
-    if (kind < 8) return special[kind];
-    if (kind < 128) return static_cast<double>(static_cast<int8_t>(in.byte()));
-    double raw = 0.0;
-    in.take(&raw, sizeof raw);
-    return raw;
-}
-
 void check_unit(int32_t unit) {
     const EfbUnit& u = g_efb_units[unit];
     FUZZ_CHECK(u.station_count >= 0 && u.station_count <= kEfbStations);
@@ -52,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::begin_module_input(false);
     fake::Sim& sim = *fuzz::fake_sim();
     fuzz::Reader in{data, size};
-    sim.set_aircraft_var("EMPTY WEIGHT", "Pounds", 0, value_of(in));
-    sim.set_aircraft_var("PAYLOAD STATION COUNT", "Number", 0, value_of(in));
+    sim.set_aircraft_var("EMPTY WEIGHT", "Pounds", 0, in.odd_number());
+    sim.set_aircraft_var("PAYLOAD STATION COUNT", "Number", 0, in.odd_number());
     g_efb_aircraft.variant = static_cast<int8_t>(in.byte());
     for (int32_t k = 1; k <= 20 && in.left > 0; ++k) {
         const size_t n = in.byte() % 100;
@@ -65,15 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (EfbUnit& u : g_efb_units) {
         for (auto& row : u.station_rows)
-            for (int c : {kWbWeight, kWbPassengers, kWbArm}) row[c] = value_of(in);
+            for (int c : {kWbWeight, kWbPassengers, kWbArm}) row[c] = in.odd_number();
         for (auto& row : u.tank_rows)
-            for (int c : {kWbWeight, kWbArm}) row[c] = value_of(in);
-        u.taxi_fuel = value_of(in);
-        u.trip_fuel = value_of(in);
+            for (int c : {kWbWeight, kWbArm}) row[c] = in.odd_number();
+        u.taxi_fuel = in.odd_number();
+        u.trip_fuel = in.odd_number();
         u.settings.weight_unit = in.byte() & 1;
     }
     for (int32_t t : {kTokFuelCapacityLeft, kTokFuelCapacityRight, kTokFuelCapacityCenter})
-        if (TokenVar* r = token_record(t)) r->value.n = value_of(in);
+        if (TokenVar* r = token_record(t)) r->value.n = in.odd_number();
     read_payload_stations();
     // A station's or tank's own load may be anything a bad entry left; the model's read fixes only what it owns.
     for (int32_t unit = 0; unit < kEfbUnitCount; ++unit) {

@@ -31,12 +31,6 @@ constexpr Contaminant kContaminantTexts[kContaminants] = {
      {"Minimum DRY SNOW depth = 1.18 inches", "Maximum DRY SNOW depth = 5.12 inches"}},
 };
 
-// A diamond mark about its left vertex, `size` from the centre.
-void diamond(const PerfTools& t, gfx::Brush brush, float cx, float cy, float size) {
-    const gfx::PointF p[] = {{cx - size, cy}, {cx, cy - size}, {cx + size, cy}, {cx, cy + size}};
-    gfx::fill_polygon(t.g, brush, p, 4);
-}
-
 void hover(const PerfTools& t, EfbUnit& u, int32_t id, float x, float y, float w, float h) {
     if (u.button_state[id] != kStateUsable || !perf_pointer_in(u, x, y, w, h)) return;
     u.hot_button_draw = id;
@@ -47,16 +41,9 @@ void unit_choice(const PerfTools& t, EfbUnit& u, gfx::Font font, int32_t id, flo
                  bool selected) {
     gfx::fill_rectangle(t.g, t.grey, x, 80, 120, 40);
     perf_text(t, label, font, x + 30, 100, kEfbLeft, t.white);
-    diamond(t, t.background, x + 15, 100, 10);
-    if (selected) diamond(t, t.green, x + 15, 100, 8);
+    perf_diamond(t, t.background, x + 15, 100, 10);
+    if (selected) perf_diamond(t, t.green, x + 15, 100, 8);
     hover(t, u, id, x, 80, 120, 40);
-}
-
-void push_button(const PerfTools& t, EfbUnit& u, gfx::Font font, int32_t id, float x, const char* label) {
-    const bool flashing = u.pressed_button == id && u.press_count[id] > 0;
-    gfx::fill_rectangle(t.g, flashing ? t.dark_green : t.grey, x, 290, 90, 40);
-    perf_text(t, label, font, x + 45, 310, kEfbCentre, t.white);
-    hover(t, u, id, x, 290, 90, 40);
 }
 
 }  // namespace
@@ -93,8 +80,8 @@ void efb_draw_contamination_dialog(gfx::Graphics g, int32_t unit) {
     if (open) {
         unit_choice(t, u, f19, kMm, 73.5f, "MM", !inches);
         unit_choice(t, u, f19, kInch, 253.5f, "INCH", inches);
-        push_button(t, u, f19, kCompleteFirst + asked - 1, 103.5f, "COMPLETE");
-        push_button(t, u, f19, kCancel, 253.5f, "CANCEL");
+        perf_push_button(t, u, f19, kCompleteFirst + asked - 1, 103.5f, 290, 90, 40, "COMPLETE");
+        perf_push_button(t, u, f19, kCancel, 253.5f, 290, 90, 40, "CANCEL");
     }
     gfx::font_delete(f19);
     perf_tools_release(t);

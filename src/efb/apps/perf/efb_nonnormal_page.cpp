@@ -47,11 +47,6 @@ constexpr Configuration kConfigurations[] = {
 constexpr int32_t kItems = int32_t(std::size(kConfigurations));
 static_assert(kItems == 23);
 
-void diamond(const PerfTools& t, gfx::Brush brush, float y, float size) {
-    const gfx::PointF p[] = {{115 - size, y + 15}, {115, y + 15 - size}, {115 + size, y + 15}, {115, y + 15 + size}};
-    gfx::fill_polygon(t.g, brush, p, 4);
-}
-
 void row(const PerfTools& t, EfbUnit& u, int32_t item, int32_t r) {
     const float y = 70.0f + 34.0f * float(r);
     gfx::fill_rectangle(t.g, t.grey, 100, y, 247, 30);
@@ -67,24 +62,8 @@ void row(const PerfTools& t, EfbUnit& u, int32_t item, int32_t r) {
         u.hot_button_draw = kRowIdBase + item;
         gfx::draw_rectangle(t.g, t.white_pen, 100, y, 247, 30);
     }
-    diamond(t, t.background, y, 10);
-    if (item == u.landing_pending_config) diamond(t, t.green, y, 8);
-}
-
-void push_button(const PerfTools& t, EfbUnit& u, int32_t id, float x, const char* label) {
-    const uint8_t s = u.button_state[id];
-    if (s == kStateUsable) {
-        const bool flashing = u.pressed_button == id && u.press_count[id] > 0;
-        gfx::fill_rectangle(t.g, flashing ? t.dark_green : t.grey, x, 549, 90, 30);
-        perf_text(t, label, t.f16, x + 45, 564, kEfbCentre, t.white);
-        if (perf_pointer_in(u, x, 549, 90, 30)) {
-            u.hot_button_draw = id;
-            gfx::draw_rectangle(t.g, t.white_pen, x, 549, 90, 30);
-        }
-    } else {
-        gfx::draw_rectangle(t.g, t.cyan_pen, x, 549, 90, 30);
-        perf_text(t, label, t.f16, x + 45, 564, kEfbCentre, t.cyan);
-    }
+    perf_diamond(t, t.background, 115, y + 15, 10);
+    if (item == u.landing_pending_config) perf_diamond(t, t.green, 115, y + 15, 8);
 }
 
 }  // namespace
@@ -107,7 +86,7 @@ void efb_draw_nonnormal_config(gfx::Graphics g, int32_t unit) {
     for (int32_t r = 0; r < kRowsPerPage && first + r <= kItems; ++r) row(t, u, first + r, r);
     u.button_state[kComplete] = u.landing_pending_config < 1 ? kStateDisabled : kStateUsable;
     u.button_state[kCancel] = kStateUsable;
-    push_button(t, u, kComplete, 103.5f, "COMPLETE");
-    push_button(t, u, kCancel, 253.5f, "CANCEL");
+    perf_push_button(t, u, t.f16, kComplete, 103.5f, 549, 90, 30, "COMPLETE");
+    perf_push_button(t, u, t.f16, kCancel, 253.5f, 549, 90, 30, "CANCEL");
     perf_tools_release(t);
 }

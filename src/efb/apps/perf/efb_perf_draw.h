@@ -33,6 +33,13 @@ bool perf_cursor_shown();
 void perf_box_value(const PerfTools& t, const EfbUnit& u, int32_t field, const char* stored, bool imported,
                     plat::gfx::Font font, float x, float y);
 
+// A diamond mark centred on (cx, cy), its vertices `size` from the centre.
+void perf_diamond(const PerfTools& t, plat::gfx::Brush brush, float cx, float cy, float size);
+// A dialog's push button drawn by its page: in state 1 a grey face (dark green while it flashes) with a white
+// label and the hover test that makes it hot; in state 2 a cyan outline and label.
+void perf_push_button(const PerfTools& t, EfbUnit& u, plat::gfx::Font font, int32_t id, float x, float y, float w,
+                      float h, const char* label);
+
 // Sections of page 5 and the results under the entries.
 void perf_draw_airport(const PerfTools& t, EfbUnit& u);
 void perf_draw_weight_and_balance(const PerfTools& t, EfbUnit& u);

@@ -106,6 +106,27 @@ void perf_box_value(const PerfTools& t, const EfbUnit& u, int32_t field, const c
     }
 }
 
+void perf_diamond(const PerfTools& t, gfx::Brush brush, float cx, float cy, float size) {
+    const gfx::PointF p[] = {{cx - size, cy}, {cx, cy - size}, {cx + size, cy}, {cx, cy + size}};
+    gfx::fill_polygon(t.g, brush, p, 4);
+}
+
+void perf_push_button(const PerfTools& t, EfbUnit& u, gfx::Font font, int32_t id, float x, float y, float w, float h,
+                      const char* label) {
+    if (u.button_state[id] != kStateUsable) {
+        gfx::draw_rectangle(t.g, t.cyan_pen, x, y, w, h);
+        perf_text(t, label, font, x + w / 2, y + h / 2, kEfbCentre, t.cyan);
+        return;
+    }
+    const bool flashing = u.pressed_button == id && u.press_count[id] > 0;
+    gfx::fill_rectangle(t.g, flashing ? t.dark_green : t.grey, x, y, w, h);
+    perf_text(t, label, font, x + w / 2, y + h / 2, kEfbCentre, t.white);
+    if (perf_pointer_in(u, x, y, w, h)) {
+        u.hot_button_draw = id;
+        gfx::draw_rectangle(t.g, t.white_pen, x, y, w, h);
+    }
+}
+
 void perf_draw_airport(const PerfTools& t, EfbUnit& u) {
     airport_section_buttons(u);
     const bool takeoff = u.perf_side == 0;
