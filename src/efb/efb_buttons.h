@@ -22,6 +22,8 @@ enum EfbButtonLook : uint8_t {
     kLookHitBox = 4,          // the page draws the face and content: only the hover outline is drawn
     kLookGreenLabel = 8,      // labels in green on the usable face (white during the press flash)
     kLookFont17 = 16,         // labels in the 17-pixel font
+    kLookListItem = 32,       // a drop-down list's item: grey box, background outline, one 15 px label
+    kLookDarkFace = 64,       // a usable face in dark green, as while flashing
 };
 
 struct EfbButtonRow {
@@ -31,7 +33,7 @@ struct EfbButtonRow {
     EfbButtonLabel labels[3];
     uint8_t looks;
     bool (*hover_allowed)(const EfbUnit&);            // nullptr: always
-    const char* (*label_text)(const EfbUnit&, int);   // for labels without a fixed text (nullptr: none)
+    const char* (*label_text)(const EfbUnit&, int);   // for labels without a fixed text, by label index
     bool (*shown)(const EfbUnit&) = nullptr;          // nullptr: whenever its state is not absent
 };
 
@@ -39,6 +41,5 @@ using EfbButtonTable = std::span<const EfbButtonRow>;
 
 // The applications' tables, each defined with its pages (empty until then).
 extern const EfbButtonTable kEfbMapButtons;
-extern const EfbButtonTable kEfbPerformanceButtons;
 extern const EfbButtonTable kEfbChartButtons;
 extern const EfbButtonTable kEfbDocumentButtons;

@@ -140,7 +140,6 @@ void chart_token_refresh_join() {
     g_token_thread = nullptr;
 }
 
-void read_payload_stations() {}
 
 void efb_frame_update() {
     read_payload_stations();

@@ -4,15 +4,11 @@
 void efb_draw_map_header(plat::gfx::Graphics, int32_t) {}
 void efb_draw_airport_map(plat::gfx::Graphics, int32_t) {}
 void efb_draw_airport_search(plat::gfx::Graphics, int32_t) {}
-void efb_draw_performance(plat::gfx::Graphics, int32_t) {}
-void efb_draw_nonnormal_config(plat::gfx::Graphics, int32_t) {}
 void efb_draw_charts(plat::gfx::Graphics, int32_t) {}
 void efb_draw_preferences(plat::gfx::Graphics, int32_t) {}
 void efb_draw_sim_menu_ground(plat::gfx::Graphics, int32_t) {}
 void efb_draw_documents(plat::gfx::Graphics, int32_t) {}
-void efb_draw_contamination_dialog(plat::gfx::Graphics, int32_t) {}
 
 const EfbButtonTable kEfbMapButtons;
-const EfbButtonTable kEfbPerformanceButtons;
 const EfbButtonTable kEfbChartButtons;
 const EfbButtonTable kEfbDocumentButtons;

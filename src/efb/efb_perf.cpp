@@ -42,6 +42,7 @@ constexpr double kHpaFloor = 900.0, kLowestHpa = 949.0, kHighestHpa = 1084.0;
 constexpr double kStandardInHg = 29.9212598;
 enum QnhUnit : int32_t { kQnhHpa = 0, kQnhInHg = 1 };
 enum Rating : int32_t { kRatingTo = 1, kRatingTo1, kRatingTo2 };
+constexpr int32_t kDepthField = 12;
 
 enum Column : int { kWeight = 0, kPassengers = 2, kMaximum = 4 };
 enum Condition : int32_t { kDry = 1, kWet, kStandingWater, kSlush, kCompactSnow, kDrySnow, kWetIce };
@@ -115,6 +116,8 @@ void fill_runways(EfbUnit& u, int32_t side, const char* airport) {
         row.length_m = r.length_ft * kFeetToMetres;
         row.heading = r.heading;
         row.elevation_ft = r.elevation_ft;
+        std::memcpy(row.airport_ident, r.airport_ident, strnlen(r.airport_ident, sizeof row.airport_ident - 1));
+        std::memcpy(row.airport_name, r.airport_name, strnlen(r.airport_name, sizeof row.airport_name - 1));
         marks[kMarkRunways] = 1;
     }
 }
@@ -470,7 +473,9 @@ void landing_calc(EfbUnit& u) {
 
 void contamination_ok(EfbUnit& u, int32_t button) {
     u.message_id = 0;
-    if (efb_text_entry(&u) != 0) return;
+    // A refused depth is shown over the still open dialog.
+    u.message_id = efb_text_entry(&u);
+    if (u.message_id != 0) return;
     u.overlay_id = 0;
     static constexpr int32_t kConditionByButton[] = {kStandingWater, kSlush, kDrySnow};
     const int32_t condition = kConditionByButton[button - 232];
@@ -512,6 +517,7 @@ void efb_perf_clear(EfbUnit* unit) {
     std::fill(std::begin(u.landing_marks), std::end(u.landing_marks), 0);
     u.landing_non_normal_mode = 0;
     u.landing_pending_config = u.landing_reverser = 0;
+    u.landing_packs = u.landing_anti_ice = 0;
     u.landing_dispatch = 1;
     std::fill(std::begin(u.station_marks), std::end(u.station_marks), 0);
     std::fill(std::begin(u.tank_marks), std::end(u.tank_marks), 0);
@@ -540,7 +546,8 @@ void efb_perf_action(EfbUnit* unit, int32_t button) {
         return;
     case 204: u.landing_pending_config = 0; u.page_id = kPerformancePage; return;
     case 235:
-        (u.perf_side == kTakeoff ? u.takeoff_depth : u.landing_depth) = 0.0;
+        // Cancelled, the condition and its depth stay as they were; only the typed depth goes.
+        u.entry_text[kDepthField][0] = '\0';
         u.overlay_id = 0;
         return;
     case 236: u.message_id = 0; return;

@@ -13,6 +13,7 @@
 #include "base/load_values.h"
 #include "base/numeric.h"
 #include "efb/apps/common/efb_message_box.h"
+#include "efb/apps/perf/efb_perf_buttons.h"
 #include "efb/apps/simmenu/efb_sim_menu_buttons.h"
 #include "efb/apps/video/efb_video.h"
 #include "efb/efb_buttons.h"
@@ -120,7 +121,10 @@ const PageRow* page_row(int32_t page) {
 
 using ButtonRow = EfbButtonRow;
 
-const char* flight_label(const EfbUnit& u, int) { return u.initialize_flag ? "CLOSE" : "INITIALIZE"; }
+const char* flight_label(const EfbUnit& u, int label) {
+    if (label != 0) return nullptr;
+    return u.initialize_flag ? "CLOSE" : "INITIALIZE";
+}
 
 // In the pass's fixed order: where buttons overlap, the later one wins.
 constexpr ButtonRow kButtons[] = {
@@ -149,8 +153,12 @@ void draw_button(const EfbDrawTools& t, EfbUnit& u, const ButtonRow& b, uint8_t 
     gfx::Brush label = t.white;
     if (b.looks & kLookHitBox) {
         // The page drew the box and its content.
-    } else if (state == kStateUsable) {
+    } else if (b.looks & kLookListItem) {
+        if (state != kStateUsable) return;   // an item shares its id with another page's control
         gfx::fill_rectangle(t.g, flashing ? t.dark_green : t.grey, b.x, b.y, b.w, b.h);
+        gfx::draw_rectangle(t.g, t.background_pen, b.x, b.y, b.w, b.h);
+    } else if (state == kStateUsable) {
+        gfx::fill_rectangle(t.g, flashing || (b.looks & kLookDarkFace) ? t.dark_green : t.grey, b.x, b.y, b.w, b.h);
         if ((b.looks & kLookGreenLabel) && !flashing) label = t.green;
     } else if (state == kStateDisabled) {
         if (b.looks & kLookDisabledFill) gfx::fill_rectangle(t.g, t.background, b.x, b.y, b.w, b.h);
@@ -159,12 +167,13 @@ void draw_button(const EfbDrawTools& t, EfbUnit& u, const ButtonRow& b, uint8_t 
     } else {
         gfx::fill_rectangle(t.g, t.dark_green, b.x, b.y, b.w, b.h);
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3 && !(b.looks & kLookHitBox); ++i) {
         const EfbButtonLabel& l = b.labels[i];
         // A slot with neither text nor place is unused; the label function fills every placed slot.
         const bool placed = l.x != 0 || l.y != 0;
         const char* text = l.text ? l.text : (placed && b.label_text ? b.label_text(u, i) : nullptr);
-        if (text) efb_text(t, text, (b.looks & kLookFont17) ? t.font17 : t.font18, l.x, l.y, l.align, label);
+        const gfx::Font font = (b.looks & kLookListItem) ? t.font15 : (b.looks & kLookFont17) ? t.font17 : t.font18;
+        if (text) efb_text(t, text, font, l.x, l.y, l.align, label);
     }
     if (state != kStateUsable) return;
     if (pointer_in(u, b) && (!b.hover_allowed || b.hover_allowed(u))) {

@@ -127,6 +127,8 @@ struct EfbRunwayRow {
     double length_m;
     double heading;
     double elevation_ft;
+    char airport_ident[6];          // every runway of the list carries its airport
+    char airport_name[30];
 };
 
 struct EfbMapRunway {
@@ -376,6 +378,7 @@ struct EfbUnit {
     uint8_t station_marks[kEfbStations];
     uint8_t tank_marks[kEfbTanks];
     uint8_t all_fuel_mark;
+    int32_t landing_packs, landing_anti_ice;   // 0 none chosen, else as the takeoff inputs' packs and anti_ice
 
     // Terminal charts.
     int32_t chart_state;            // chart-service state; 3 connected

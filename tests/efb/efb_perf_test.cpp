@@ -12,6 +12,7 @@
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "navdb/nav_tables.h"
+#include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
 #include "support/efb_rig.h"
 #include "support/efb_takeoff.h"
@@ -32,6 +33,16 @@ protected:
     }
 
     static void ready_takeoff(double weight) { efb_ready_takeoff(unit(), weight); }
+
+    // The simulator reports n payload stations named S0, S1, ..., which every frame takes again.
+    void sim_stations(int n) {
+        sim.set_aircraft_var("PAYLOAD STATION COUNT", "Number", 0, n);
+        for (int s = 0; s < n; ++s) {
+            char code[64];
+            std::snprintf(code, sizeof code, "(A:PAYLOAD STATION NAME:%d, String)", s + 1);
+            sim.calculator_texts[code] = "S" + std::to_string(s);
+        }
+    }
 
     std::vector<std::pair<uint32_t, double>> writes() const {
         std::vector<std::pair<uint32_t, double>> w;
@@ -71,12 +82,11 @@ TEST_F(EfbPerf, WeightLimitsAndTheLoadedCg) {
         g_efb_aircraft.variant = c.variant;
         EXPECT_EQ(efb_weight_limit(c.selector), c.limit) << c.variant << " " << c.selector;
     }
-    // The basic weight at arm 55 and one station: the loading's CG between them in MAC units.
+    // No basic weight for an unknown variant: one station alone, its arm forward positive, at mid-chord.
     EfbUnit& u = unit(1);
     EXPECT_EQ(payload_weight_and_cg(1), 0) << "no weight";
-    u.basic_weight = 1000;
     u.station_rows[2][0] = 1000;
-    u.station_rows[2][kEfbWbColumns - 1] = 2 * 52.24102076319979 + 13.150219808127392 - 55.0;
+    u.station_rows[2][kEfbWbColumns - 1] = -(52.24102076319979 + 13.150219808127392 / 2);
     EXPECT_NEAR(payload_weight_and_cg(1), 50.0, 1e-9);
     EXPECT_EQ(payload_weight_and_cg(2), 0);
 }
@@ -179,9 +189,10 @@ TEST_F(EfbPerf, FmcDataFillsTheTakeoffSideFromTheOrigin) {
 TEST_F(EfbPerf, SendFuelClampsEachTankToItsCapacity) {
     EfbUnit& u = unit();
     const double rows[kEfbTanks][2] = {{5000, 4000}, {2000, 4000}, {100, 0}};   // quantity, capacity
+    const int32_t capacity_tokens[kEfbTanks] = {kTokFuelCapacityLeft, kTokFuelCapacityRight, kTokFuelCapacityCenter};
     for (int t = 0; t < kEfbTanks; ++t) {
         u.tank_rows[t][0] = rows[t][0];
-        u.tank_rows[t][4] = rows[t][1];
+        token_record(capacity_tokens[t])->value.n = rows[t][1];   // the capacities come with every frame
     }
     click_and_run(0, 184);
     const std::vector<std::pair<uint32_t, double>> expected = {
@@ -198,12 +209,12 @@ TEST_F(EfbPerf, SendFuelClampsEachTankToItsCapacity) {
 
 TEST_F(EfbPerf, SendPayloadWritesOnlyStationsWithADefinition) {
     EfbUnit& u = unit();
-    u.station_count = kEfbStations;
-    for (int s = 0; s < kEfbStations; ++s) {
-        std::snprintf(u.station_names[s], sizeof u.station_names[s], "S%d", s);
-        u.station_rows[s][0] = 0.45359237 * (s + 1);
-    }
-    u.station_names[4][0] = 0;   // a station without a name is not sent
+    sim_stations(kEfbStations);
+    sim.calculator_texts["(A:PAYLOAD STATION NAME:5, String)"] = "";   // a station without a name is not sent
+    for (int s = 0; s < kEfbStations; ++s) u.station_rows[s][0] = 0.45359237 * (s + 1);
+    u.station_rows[0][2] = 0.45359237 / (240.08340351933168 * 0.45359237);   // the crew's weight is by count
+    u.station_rows[1][2] = 2 * 0.45359237 / (210.00353246682698 * 0.45359237);
+    u.station_rows[2][2] = 3 * 0.45359237 / (210.00353246682698 * 0.45359237);
     click_and_run(0, 185);
     std::vector<std::pair<uint32_t, double>> expected;
     for (int s = 0; s < 12; ++s)
@@ -219,6 +230,7 @@ TEST_F(EfbPerf, SendPayloadWritesOnlyStationsWithADefinition) {
 
 TEST_F(EfbPerf, ReadPayloadConvertsPoundsAndCountsPassengers) {
     EfbUnit& u = unit();
+    sim_stations(kEfbStations);
     sim.set_aircraft_var("PAYLOAD STATION WEIGHT", "Pounds", 1, 240.0834);
     sim.set_aircraft_var("PAYLOAD STATION WEIGHT", "Pounds", 2, 420.0);
     sim.set_aircraft_var("PAYLOAD STATION WEIGHT", "Pounds", 4, 1000.0);
@@ -229,8 +241,8 @@ TEST_F(EfbPerf, ReadPayloadConvertsPoundsAndCountsPassengers) {
     click_and_run(0, 157);
     EXPECT_NEAR(u.station_rows[0][0], 108.9, 1e-3);
     EXPECT_EQ(u.station_rows[0][2], 1);
-    EXPECT_NEAR(u.station_rows[1][0], 420 * 0.45359237, 1e-9);
     EXPECT_EQ(u.station_rows[1][2], 2) << "190.5 kg at 95.256 kg a passenger";
+    EXPECT_NEAR(u.station_rows[1][0], 2 * 95.256, 1e-9) << "a crew station weighs its count";
     EXPECT_EQ(u.station_rows[3][2], 5);
     EXPECT_EQ(u.tank_rows[0][0], 3000);
     EXPECT_EQ(u.tank_rows[2][0], 1500);
@@ -240,24 +252,24 @@ TEST_F(EfbPerf, ReadPayloadConvertsPoundsAndCountsPassengers) {
 
 TEST_F(EfbPerf, WeightsGoToTheShownSideAndClearKeepsTheCrew) {
     EfbUnit& u = unit();
-    u.basic_weight = 45000.4;
-    u.station_rows[0][0] = 100.6;
+    sim_stations(kEfbStations);
+    sim.set_aircraft_var("EMPTY WEIGHT", "Pounds", 0, 45000.4 / 0.45359237);
+    u.station_rows[0][2] = 1;   // 108.9 kg
     u.station_rows[5][0] = 1999.5;
     u.tank_rows[2][0] = 8000;
     u.taxi_fuel = 200;
     u.perf_view = 1;
     click_and_run(0, 188);
-    EXPECT_EQ(u.takeoff.weight, 45000 + 101 + 2000 + 8000 - 200);
+    EXPECT_EQ(u.takeoff.weight, 45000 + 109 + 2000 + 8000 - 200);
     EXPECT_EQ(u.perf_view, 0);
     u.perf_side = 1;
     u.taxi_fuel = -1;
     click_and_run(0, 188);
-    EXPECT_EQ(u.landing.weight, 45000 + 101 + 2000 + 8000);
+    EXPECT_EQ(u.landing.weight, 45000 + 109 + 2000 + 8000);
 
-    for (int s = 0; s < kEfbStations; ++s) std::snprintf(u.station_names[s], sizeof u.station_names[s], "S");
     u.trip_fuel = 3000;
     click_and_run(0, 190);
-    EXPECT_EQ(u.station_rows[0][0], 100.6) << "stations 0 to 2 keep their loads";
+    EXPECT_NEAR(u.station_rows[0][0], 108.9, 1e-9) << "stations 0 to 2 keep their loads";
     EXPECT_EQ(u.station_rows[5][0], 0);
     EXPECT_EQ(u.tank_rows[2][0], 0);
     EXPECT_EQ(u.trip_fuel, -1);
@@ -354,7 +366,7 @@ TEST_F(EfbPerf, LandingCalc) {
     EfbUnit& u = unit();
     u.perf_side = 1;
     u.landing_runway_count = 1;
-    u.landing_runways[0] = EfbRunwayRow{"10R", 3353.0, 100.0, 30.0};
+    u.landing_runways[0] = EfbRunwayRow{"10R", 3353.0, 100.0, 30.0, "", ""};
     EfbLandingInputs& l = u.landing;
     l.runway = 0;
     l.condition = 1;

@@ -11,17 +11,6 @@
 
 namespace {
 
-double value_of(fuzz::Reader& in) {
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    const double special[] = {std::nan(""), inf, -inf, 1e308, -1e308, 4294967296.0, -2147483649.0, 0.0};
-    const uint8_t kind = in.byte();
-    if (kind < 8) return special[kind];
-    if (kind < 128) return static_cast<double>(static_cast<int8_t>(in.byte()));
-    double raw = 0.0;
-    in.take(&raw, sizeof raw);
-    return raw;
-}
-
 // An aircraft in the air, both IRSs navigating, the HGS powered, both receivers on a localizer.
 HgsInputs base_inputs() {
     HgsInputs in{};
@@ -78,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (r.left > 0 && updates < 100) {
         const uint8_t op = r.byte();
         if (op % 4 == 0) {
-            *values[r.byte() % (sizeof values / sizeof values[0])] = value_of(r);
+            *values[r.byte() % (sizeof values / sizeof values[0])] = r.odd_number();
         } else if (op % 4 == 1) {
             int32_t w = 0;
             r.take(&w, sizeof w);

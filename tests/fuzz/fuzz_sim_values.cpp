@@ -33,17 +33,6 @@ constexpr VarName kVars[] = {
     {"TOTAL WEIGHT", "Pounds", 0},
 };
 
-double value_of(fuzz::Reader& in) {
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    const double special[] = {std::nan(""), inf, -inf, 1e308, -1e308, 4294967296.0, -2147483649.0, 0.0};
-    const uint8_t kind = in.byte();
-    if (kind < 8) return special[kind];
-    if (kind < 128) return static_cast<double>(static_cast<int8_t>(in.byte()));
-    double raw = 0.0;
-    in.take(&raw, sizeof raw);
-    return raw;
-}
-
 plat::GaugeHeader g_system;
 
 // A frame as the simulator runs one, its clock and the module's timers (the stall watch among them) included.
@@ -78,11 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (op % 3 == 0) {
             uint16_t id = 0;
             in.take(&id, 2);
-            sim.tokens[id % 1024] = value_of(in);
+            sim.tokens[id % 1024] = in.odd_number();
             note_tick();
         } else if (op % 3 == 1) {
             const VarName& v = kVars[in.byte() % (sizeof kVars / sizeof kVars[0])];
-            sim.set_aircraft_var(v.name, v.units, v.index, value_of(in));
+            sim.set_aircraft_var(v.name, v.units, v.index, in.odd_number());
         } else {
             frame(sim);
             ++frames;

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -182,6 +184,17 @@ uint8_t Reader::byte(uint8_t fallback) {
     uint8_t b = fallback;
     take(&b, 1);
     return b;
+}
+
+double Reader::odd_number() {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double special[] = {std::nan(""), inf, -inf, 1e308, -1e308, 4294967296.0, -2147483649.0, 0.0};
+    const uint8_t kind = byte();
+    if (kind < 8) return special[kind];
+    if (kind < 128) return static_cast<double>(static_cast<int8_t>(byte()));
+    double raw = 0.0;
+    take(&raw, sizeof raw);
+    return raw;
 }
 
 }  // namespace fuzz

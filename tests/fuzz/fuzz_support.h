@@ -78,6 +78,9 @@ struct Reader {
     size_t left;
     bool take(void* out, size_t n);
     uint8_t byte(uint8_t fallback = 0);
+    // A number as a simulator may give one: by the first byte not a number, infinite, huge, just past an
+    // integer type's range, a small integer, or the next eight bytes as they are.
+    double odd_number();
 };
 
 }  // namespace fuzz

@@ -6,7 +6,7 @@
 inline void efb_ready_takeoff(EfbUnit& u, double weight, double length_m = 3627.0) {
     u.perf_side = 0;
     u.takeoff_runway_count = 1;
-    u.takeoff_runways[0] = EfbRunwayRow{"16L", length_m, 161.0, 432.0};
+    u.takeoff_runways[0] = EfbRunwayRow{"16L", length_m, 161.0, 432.0, "", ""};
     EfbTakeoffInputs& t = u.takeoff;
     t.runway = 0;
     t.condition = 1;

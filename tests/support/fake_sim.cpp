@@ -101,7 +101,10 @@ int32_t api_calc(const char* code, double* f, int32_t* i, const char** s) {
     g_sim->calculator_calls.push_back(code ? code : "");
     if (f) *f = 0.0;
     if (i) *i = 0;
-    if (s) *s = g_sim->calculator_text.c_str();
+    if (s) {
+        const auto it = g_sim->calculator_texts.find(code ? code : "");
+        *s = (it != g_sim->calculator_texts.end() ? it->second : g_sim->calculator_text).c_str();
+    }
     return 1;
 }
 void api_register_handler(plat::KeyEventHandler handler, void* data) {

@@ -66,6 +66,7 @@ public:
     std::vector<int32_t> token_refreshes;             // token id per refresh, in order
     std::vector<std::string> calculator_calls;
     std::string calculator_text;                      // the text result of calculator code
+    std::map<std::string, std::string> calculator_texts;   // by code, ahead of calculator_text
     std::vector<Command> commands;                    // copy-data messages under "Jexa737VIZ_MSG_GAU"
     std::vector<std::pair<uint32_t, std::string>> subscriptions;
     std::vector<uint32_t> data_definitions;           // define id per added datum, in order
