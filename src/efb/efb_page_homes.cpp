@@ -2,7 +2,6 @@
 #include "efb/efb_buttons.h"
 
 void efb_draw_map_header(plat::gfx::Graphics, int32_t) {}
-void efb_draw_airport_map(plat::gfx::Graphics, int32_t) {}
 void efb_draw_airport_search(plat::gfx::Graphics, int32_t) {}
 void efb_draw_performance(plat::gfx::Graphics, int32_t) {}
 void efb_draw_keyboard(plat::gfx::Graphics, int32_t, int32_t) {}
