@@ -209,8 +209,15 @@ void draw_taxiway_names(const MapTools& t, const View& v) {
     }
 }
 
-// How far from `at` a mark along a rotated line can still reach the screen.
-double screen_reach(EfbPoint at) { return std::hypot(at.x - kEfbScreenWidth / 2.0, at.y - kNorthUpCentreY) + kDiagonal; }
+// The stretch of distances from `at`, along any line through it, that can lie on the screen: marks spaced
+// along a runway or pad are laid only there, so that a huge length costs no more than the screen holds.
+struct Stretch {
+    double from, to;
+};
+Stretch on_screen(EfbPoint at, double length) {
+    const double d = std::hypot(at.x - kEfbScreenWidth / 2.0, at.y - kNorthUpCentreY);
+    return Stretch{std::max(0.0, d - kDiagonal), std::min(length, d + kDiagonal)};
+}
 
 // Overrun and blast pad beyond one end: the surface, then chevrons every 15 pixels pointing at the runway.
 // `dir` is +1 for the secondary end, -1 for the primary.
@@ -220,8 +227,8 @@ void end_pad(const MapTools& t, EfbPoint end, double turn, double length_px, dou
     gfx::pen_set_width(t.runway, float(std::max(w, 0.0)));
     gfx::draw_line(t.g, t.runway, 0.0f, 0.0f, 0.0f, float(dir * length_px));
     gfx::pen_set_width(t.grey, kWidePen);
-    const double last = std::min(length_px, screen_reach(end));
-    for (int32_t k = 0; last > kChevronStep * k; ++k) {
+    const Stretch seen = on_screen(end, length_px);
+    for (double k = std::floor(seen.from / kChevronStep); seen.to > kChevronStep * k; ++k) {
         const float y = float(dir * kChevronStep * k), tip = float(dir * (kChevronStep * k - kChevronDepth));
         gfx::draw_line(t.g, t.grey, float(-w / 2.0), y, 0.0f, tip);
         gfx::draw_line(t.g, t.grey, float(w / 2.0), y, 0.0f, tip);
@@ -235,13 +242,14 @@ void closed_crosses(const MapTools& t, EfbPoint centre, double turn, double half
     if (!(s > 0.0) || !std::isfinite(s)) return;
     rotated_at(t, centre, turn);
     gfx::pen_set_width(t.amber, kWidePen);
-    const double reach = std::min(half_px, screen_reach(centre));
+    const Stretch seen = on_screen(centre, half_px);
     const auto cross = [&](double p) {
         gfx::draw_line(t.g, t.amber, float(-w / 2.0), float(p + h), float(w / 2.0), float(p - h));
         gfx::draw_line(t.g, t.amber, float(-w / 2.0), float(p - h), float(w / 2.0), float(p + h));
     };
-    for (double p = 0.0; reach > p + h; p += s) cross(p);
-    for (double p = 0.0; p - h > -reach; p -= s) cross(p);
+    const double first = std::floor(seen.from / s) * s;
+    for (double p = first; seen.to > p + h; p += s) cross(p);
+    for (double p = -first; p - h > -seen.to; p -= s) cross(p);
     gfx::pen_set_width(t.amber, kPenWidth);
     frame_transform(t);
 }
