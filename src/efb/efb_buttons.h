@@ -19,6 +19,7 @@ struct EfbButtonLabel {
 enum EfbButtonLook : uint8_t {
     kLookIdleOutline = 1,     // outlined in the background colour while the pointer is elsewhere
     kLookDisabledFill = 2,    // disabled face filled with the background under its cyan outline
+    kLookHitOnly = 4,         // a hit box over what the page drew itself: nothing drawn, never outlined
 };
 
 struct EfbButtonRow {

@@ -40,6 +40,9 @@ protected:
         write_raw(root.path, "navdata/MAP/FULL.map", fixture("FULL.map"));
         set_navdata_root(root.path);
         dc = gfx::create_surface_dc(unit().screen_width, unit().screen_height);
+        efb_unit_set_colours(&unit());
+        ASSERT_NE(colour(kEfbCyan), colour(kEfbAmber));
+        ASSERT_NE(colour(kEfbGrey), colour(kEfbPaleGrey));
     }
     void TearDown() override {
         gfx::delete_dc(dc);

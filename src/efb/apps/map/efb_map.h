@@ -17,6 +17,10 @@ uint32_t efb_airport_map_load_thread(void* request);
 // On the simulator's thread: waits for both units' loaders.
 void efb_map_threads_join();
 
+struct EfbUnit;
+// While the press of a route airport button shows, the map it replaces is left out.
+bool efb_map_hidden_by_press(const EfbUnit& u);
+
 // The MAIN MENU's AIRPORT MAP, the map page's route airport buttons and the search page's result rows start
 // the load their deferred action then waits for; false for any other button.
 bool efb_map_click(int32_t unit, int32_t button);

@@ -401,6 +401,7 @@ EfbPoint* efb_map_project(EfbPoint* out, const LatLon* centre, double range, uin
 void efb_draw_airport_map(gfx::Graphics g, int32_t unit) {
     if (!g || unit < 0 || unit >= kEfbUnitCount) return;
     const EfbUnit& u = g_efb_units[unit];
+    if (efb_map_hidden_by_press(u)) return;
     MapTools t = make_tools(g, u);
     View v{};
     v.u = &u;
