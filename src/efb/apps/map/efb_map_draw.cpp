@@ -385,8 +385,8 @@ EfbPoint* efb_map_project(EfbPoint* out, const LatLon* centre, double range, uin
         *out = EfbPoint{kOffScreen, kOffScreen};
         return out;
     }
-    const double d = gc_distance_nm(centre, point);
-    double b = gc_initial_course(centre, point);
+    double d = 0.0;
+    double b = gc_initial_course(centre, point, &d);
     if (!north_up) {
         if (g_heading_is_magnetic) b += magvar_at(point);
         if (g_efb_aircraft.irs_heading >= 0.0) b -= g_efb_aircraft.irs_heading;
