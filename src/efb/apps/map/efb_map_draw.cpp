@@ -120,6 +120,7 @@ void line(const MapTools& t, gfx::Pen pen, EfbPoint a, EfbPoint b) {
 
 // A name as a black-outlined cyan text, readable over any surface.
 void outlined_text(const MapTools& t, const char* text, gfx::Font font, float x, float y) {
+    if (!text[0]) return;
     gfx::Path p = gfx::path_create();
     if (gfx::path_add_string(p, text, font, x, y, gfx::kAlignCentre)) {
         gfx::draw_path(t.g, t.black, p);
