@@ -11,6 +11,7 @@
 #include "efb/efb_buttons.h"
 #include "efb/efb_render.h"
 #include "efb/efb_units.h"
+#include "efb_screen_fixtures.h"
 #include "platform/gfx.h"
 #include "sim/sim_mirror.h"
 #include "systems/map_display_records.h"
@@ -19,36 +20,14 @@ namespace efb_map_pages {
 
 namespace gfx = plat::gfx;
 
-// Unit 0 on a recorded 447 x 591 surface, the pointer away from every button.
-class EfbMapPages : public ::testing::Test {
+// Unit 0 drawn by the screen frame, its map centred on the test airport.
+class EfbMapPages : public EfbRecordedScreen {
 protected:
-    EfbUnit& u = g_efb_units[0];
-    gfx::Dc dc = nullptr;
-    std::vector<gfx::DrawRecord> records;
-
     void SetUp() override {
-        dc = gfx::create_surface_dc(447, 591);
-        gfx::dc_start_recording(dc);
-        u.screen_width = 447;
-        u.screen_height = 591;
-        u.brightness = 1.0;
-        efb_unit_set_colours(&u);
-        u.pointer_x = u.pointer_y = -50;
-        u.power_ramp_count = -1;
+        EfbRecordedScreen::SetUp();
         u.map_centre = LatLon{47.0, 8.0};
         u.map_range = 1.0;
         u.map_north_up = 1;
-    }
-    void TearDown() override { gfx::delete_dc(dc); }
-
-    void draw() {
-        gfx::Graphics g = gfx::graphics_from_dc(dc);
-        efb_draw_screen(g, 0);
-        gfx::graphics_delete(g);
-        records = gfx::dc_take_records(dc);
-    }
-    bool has_text(const std::string& text) const {
-        return std::any_of(records.begin(), records.end(), [&](const gfx::DrawRecord& r) { return r.text == text; });
     }
     void results(int32_t n) {
         u.search_count = n;

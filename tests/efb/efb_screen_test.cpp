@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "efb/efb.h"
+#include "efb_screen_fixtures.h"
 #include "efb/efb_render.h"
 #include "efb/efb_files.h"
 #include "efb/efb_screen.h"
@@ -21,47 +22,8 @@ namespace gfx = plat::gfx;
 
 int32_t screen_chart_init(int32_t) { return 1; }
 
-// Unit 0 on a recorded 447 x 591 surface, at full brightness, the pointer nowhere near a button.
-class EfbScreen : public ::testing::Test {
+class EfbScreen : public EfbRecordedScreen {
 protected:
-    EfbUnit& u = g_efb_units[0];
-    gfx::Dc dc = nullptr;
-    std::vector<gfx::DrawRecord> records;
-
-    void SetUp() override {
-        dc = gfx::create_surface_dc(447, 591);
-        gfx::dc_start_recording(dc);
-        u.screen_width = 447;
-        u.screen_height = 591;
-        u.brightness = 1.0;
-        efb_unit_set_colours(&u);
-        u.pointer_x = u.pointer_y = -50;
-        u.page_id = kEfbPageMainMenu;
-        u.power_ramp_count = -1;
-    }
-    void TearDown() override {
-        gfx::delete_dc(dc);
-        g_chart_client.init = nullptr;
-    }
-
-    void draw(int32_t unit = 0) {
-        gfx::Graphics g = gfx::graphics_from_dc(dc);
-        efb_draw_screen(g, unit);
-        gfx::graphics_delete(g);
-        records = gfx::dc_take_records(dc);
-    }
-    void draw_at(double x, double y) {
-        u.pointer_x = x;
-        u.pointer_y = y;
-        draw();
-    }
-    bool has_text(const std::string& text) const {
-        return std::any_of(records.begin(), records.end(), [&](const gfx::DrawRecord& r) { return r.text == text; });
-    }
-    bool has_text_starting(const std::string& head) const {
-        return std::any_of(records.begin(), records.end(),
-                           [&](const gfx::DrawRecord& r) { return r.text.rfind(head, 0) == 0; });
-    }
     std::vector<int32_t> shown() const {
         std::vector<int32_t> ids;
         for (int32_t i = 0; i < kEfbButtonCount; ++i)
