@@ -781,8 +781,9 @@ bool draw_string_utf16(Graphics g, const char16_t* text, Font font, float x, flo
 bool path_add_string(Path path, const char* text, Font font, float x, float y, int32_t align) {
     if (!path || !text || !font || !std::isfinite(x) || !std::isfinite(y) || align < 0 || align > 8) return false;
     const std::string utf8 = to_utf8(text);
-    // The face's outlines as cairo takes them from FreeType, laid out on a scratch context.
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    // The face's outlines as cairo takes them from FreeType, laid out on a scratch context. Its surface is
+    // unbounded: on a bounded one cairo leaves out the glyphs that fall outside it.
+    cairo_surface_t* scratch = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
     cairo_t* cr = context_create(scratch);
     select_font(cr, font);
     cairo_font_extents_t fe;

@@ -140,6 +140,8 @@ TEST_F(EfbMapDraw, EachKindOfMarkShowsUpToItsRange) {
         // missing; A and C, 111 m long, are long enough only below 0.7 NM).
         const int32_t parkings = k.parkings ? 7 : 0;
         EXPECT_EQ(count(r, "fill_path", cyan), parkings + k.taxiway_names) << k.range;
+        for (const gfx::DrawRecord& d : r)
+            if (d.op == "fill_path") EXPECT_GT(d.points.size(), 8u) << "a name's glyph outlines, wherever it stands";
         EXPECT_TRUE(has_text(r, "N")) << k.range;
         EXPECT_EQ(count(r, "fill_polygon", colour(kEfbMagenta)), 1) << k.range;
     }

@@ -63,8 +63,10 @@ TEST(GfxTextPath, AStringsOutlinesFillWhereItsTextDraws) {
     Brush white = brush_solid(kWhite);
     Canvas drawn, outlined;
     ASSERT_TRUE(draw_string(drawn.g, "HW", font, 100, 50, kAlignCentre, white));
+    // Laid out far from the origin, as a map's names are, and brought back by the transform.
     Path p = path_create();
-    ASSERT_TRUE(path_add_string(p, "HW", font, 100, 50, kAlignCentre));
+    ASSERT_TRUE(path_add_string(p, "HW", font, 900, 650, kAlignCentre));
+    translate_transform(outlined.g, -800.0f, -600.0f);
     ASSERT_TRUE(fill_path(outlined.g, white, p));
     const int a = drawn.ink(), b = outlined.ink();
     ASSERT_GT(a, 200);
