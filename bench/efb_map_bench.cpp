@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 #include "base/geodesy.h"
+#include "base/state_lock.h"
 #include "efb/apps/map/efb_map.h"
 #include "efb/efb_main_homes.h"
 #include "efb/efb_page_homes.h"
@@ -19,6 +21,7 @@ constexpr const char* kDemoData = JEXA_SOURCE_DIR "/data/Documents/Prepar3D v5 A
 const LatLon kGate{47.4436, -122.3016};
 
 void load_ksea() {
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);   // as the simulator's thread holds it
     std::snprintf(g_navdata_root, sizeof g_navdata_root, "%s", kDemoData);
     const double at[2] = {kGate.lat, kGate.lon};
     efb_start_airport_map_load(0, "KSEA", "SEATTLE-TACOMA INTL", at);

@@ -7,10 +7,12 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "base/geodesy.h"
+#include "base/state_lock.h"
 #include "efb/apps/map/efb_map.h"
 #include "efb/efb_main_homes.h"
 #include "efb/efb_page_homes.h"
@@ -31,6 +33,8 @@ std::string fixture(const char* name) {
 
 class EfbMapDraw : public EfbRig {
 protected:
+    // Held as the simulator's thread holds it: a loader waits for it, and a join lets it go.
+    std::unique_lock<std::recursive_mutex> lock{g_state_mutex};
     TempDir root;
     gfx::Dc dc = nullptr;
     void SetUp() override {
@@ -141,7 +145,9 @@ TEST_F(EfbMapDraw, EachKindOfMarkShowsUpToItsRange) {
         const int32_t parkings = k.parkings ? 7 : 0;
         EXPECT_EQ(count(r, "fill_path", cyan), parkings + k.taxiway_names) << k.range;
         for (const gfx::DrawRecord& d : r)
-            if (d.op == "fill_path") EXPECT_GT(d.points.size(), 8u) << "a name's glyph outlines, wherever it stands";
+            if (d.op == "fill_path") {
+                EXPECT_GT(d.points.size(), 8u) << "a name's glyph outlines, wherever it stands";
+            }
         EXPECT_TRUE(has_text(r, "N")) << k.range;
         EXPECT_EQ(count(r, "fill_polygon", colour(kEfbMagenta)), 1) << k.range;
     }

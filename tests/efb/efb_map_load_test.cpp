@@ -4,8 +4,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 
+#include "base/state_lock.h"
 #include "efb/apps/map/efb_map.h"
 #include "efb/efb_units.h"
 #include "support/efb_rig.h"
@@ -27,6 +29,8 @@ int32_t length(const Node* head) {
 
 class EfbMapLoad : public EfbRig {
 protected:
+    // Held as the simulator's thread holds it: a loader waits for it, and a join lets it go.
+    std::unique_lock<std::recursive_mutex> lock{g_state_mutex};
     TempDir root;
     void SetUp() override {
         EfbRig::SetUp();

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
 
+#include "base/state_lock.h"
 #include "efb/apps/map/efb_map.h"
 #include "efb/efb_page_homes.h"
 #include "efb/efb_units.h"
@@ -32,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::snprintf(g_navdata_root, sizeof g_navdata_root, "%s", root.c_str());
     fuzz::write_file(root + "/navdata/MAP/FUZZ.map", data, size);
 
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);   // as the simulator's thread holds it
     EfbUnit& u = g_efb_units[0];
     const double at[2] = {47.0, 8.0};
     efb_start_airport_map_load(0, "FUZZ", "FUZZ FIELD", at);
