@@ -32,4 +32,14 @@ TEST(EfbMapRun, AirportMapOpensOnTheOriginWithTheAircraftOnItsApron) {
     EXPECT_GT(s.white_in(175, 574, 150, 18), 60);
 }
 
+// The map set's name from the map folder's Config.ini stretches the IDENT page's database line to the edge; without
+// it the line, "AIRPORT MAP DATABASE:  (2 AIRPORTS)", would end short of x 380.
+TEST(EfbMapRun, TheIdentPageNamesTheDemoMapSet) {
+    const sim_run::Shared& run = efb_demo_on_2d_panel();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    EfbSnapshot s((run.dir / "out/EFB1_Screen_POPUP_f00145.png").string());
+    ASSERT_NE(s.dc, nullptr);
+    EXPECT_GT(s.white_in(380, 240, 67, 20), 60);
+}
+
 }  // namespace efb_map_run_test
