@@ -256,4 +256,42 @@ TEST_F(EfbMapDraw, AHugeOverrunEndsItsChevronsAtTheScreen) {
     EXPECT_GT(count(r, "line", colour(kEfbDarkGrey)), 20);   // chevrons still drawn
 }
 
+TEST_F(EfbMapDraw, TheAircraftAndTheCompassTurnWithTheHeading) {
+    load("FULL");
+    g_efb_aircraft.position = LatLon{47.0, 8.0};
+    const double s = 2.0;   // the test surface's pixels per design unit
+    struct Case {
+        uint8_t north_up;
+        double heading;
+        double tail_dx, tail_dy;   // the base's middle from the apex, design units
+        double north_x, north_y;   // the compass's N
+    } cases[] = {
+        {1, 0.0, 0.0, 23.49, 380.0, 50.0},
+        {1, 90.0, -23.49, 0.0, 380.0, 50.0},
+        {0, 90.0, 0.0, 23.49, 350.0, 80.0},    // heading-up: the nose up, north to the left
+        {0, 180.0, 0.0, 23.49, 380.0, 110.0},
+    };
+    for (const Case& k : cases) {
+        unit().map_north_up = k.north_up;
+        g_efb_aircraft.irs_heading = k.heading;
+        const auto r = draw(1.0);
+        const auto plane = std::find_if(r.begin(), r.end(), [&](const gfx::DrawRecord& d) {
+            return d.op == "fill_polygon" && d.argb == colour(kEfbMagenta);
+        });
+        ASSERT_NE(plane, r.end());
+        ASSERT_EQ(plane->points.size(), 3u);
+        const gfx::PointF a = plane->points[0];
+        EXPECT_NEAR(a.x / s, 223.5, 0.01) << k.heading;
+        EXPECT_NEAR(a.y / s, k.north_up ? 295.5 : 394.0, 0.01) << k.heading;
+        const double mx = (plane->points[1].x + plane->points[2].x) / 2.0 / s - a.x / s;
+        const double my = (plane->points[1].y + plane->points[2].y) / 2.0 / s - a.y / s;
+        EXPECT_NEAR(mx, k.tail_dx, 0.05) << int(k.north_up) << " " << k.heading;
+        EXPECT_NEAR(my, k.tail_dy, 0.05) << int(k.north_up) << " " << k.heading;
+        const auto n = std::find_if(r.begin(), r.end(), [](const gfx::DrawRecord& d) { return d.op == "text" && d.text == "N"; });
+        ASSERT_NE(n, r.end());
+        EXPECT_NEAR(n->points[0].x / s, k.north_x, 0.05) << int(k.north_up) << " " << k.heading;
+        EXPECT_NEAR(n->points[0].y / s, k.north_y, 0.05) << int(k.north_up) << " " << k.heading;
+    }
+}
+
 }  // namespace efb_map_draw
