@@ -63,6 +63,9 @@ TEST_F(EfbMapLoad, TheFullMapFillsEveryListInFileOrder) {
     EXPECT_EQ(r.secondary_blast_pad, 45.0);
     EXPECT_EQ(r.primary_overrun, 120.0);
     EXPECT_EQ(r.next->closed, 1);
+    EXPECT_EQ(r.next->primary_offset, 100.0);
+    EXPECT_EQ(r.next->primary_blast_pad, 30.0);
+    EXPECT_EQ(r.next->secondary_overrun, 60.0);
     EXPECT_EQ(r.next->prev, &r);
     // The shortest runway, 1800 m, sets the first range.
     EXPECT_NEAR(unit().map_range, 0.9 * 1800.0 / 1852.0, 1e-12);
