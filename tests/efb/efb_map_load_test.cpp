@@ -260,4 +260,20 @@ TEST_F(EfbMapLoad, RouteButtonsAndResultRowsLoadTheirAirport) {
     EXPECT_FALSE(efb_map_click(0, 69));   // rows load only from the search page
 }
 
+TEST_F(EfbMapLoad, AClickOnAirportMapLoadsTheOriginThenOpensItsMap) {
+    std::snprintf(g_efb_aircraft.origin, sizeof g_efb_aircraft.origin, "FULL");
+    g_efb_aircraft.origin_position = LatLon{47.0, 8.0};
+    g_efb_aircraft.position = kUnsetPosition;
+    unit().page_id = kEfbPageMainMenu;
+    click(0, 1);
+    EXPECT_EQ(unit().map_loading.load(), 1);
+    efb_map_threads_join();
+    frames(11);
+    EXPECT_EQ(unit().page_id, kEfbPageMap);
+    EXPECT_STREQ(unit().map_data.ident, "FULL");
+    EXPECT_EQ(unit().map_north_up, 1);
+    EXPECT_EQ(unit().map_centre.lat, 47.0);
+    EXPECT_GE(unit().map_range, 0.2);
+}
+
 }  // namespace efb_map_load
