@@ -1,6 +1,7 @@
 #include "surveillance/airport_map.h"
 #include "base/load_values.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -178,10 +179,14 @@ void read_taxiways(const MapDoc& doc, int32_t count, AirportMap* m, const std::v
 
 void read_aprons(const MapDoc& doc, int32_t count, AirportMap* m) {
     MapApronPoint* last_apron = nullptr;
+    // The corners of all aprons together are held to one list's most: a few kilobytes of sections each
+    // declaring the most corners would otherwise ask for billions of nodes.
+    int32_t corners_left = kCountMost;
     for (int32_t i = 0; i < count; ++i) {
         char s[24];
         std::snprintf(s, sizeof s, "Apron.%d", i);
-        int32_t corners = doc.count(s, "Points");
+        const int32_t corners = std::min(doc.count(s, "Points"), corners_left);
+        corners_left -= corners;
         MapApronPoint* first = nullptr;
         MapApronPoint* last = nullptr;
         for (int32_t c = 0; c < corners; ++c) {

@@ -85,7 +85,8 @@ extern std::atomic<uint8_t> g_airport_map_loading;   // 1 from before the loader
 enum class MapRunwayNodes : uint8_t { kUsableOnly, kAsDeclared };
 
 // Reads the map file of an airport ident into `out` (emptied first); false when the file cannot be opened or
-// the ident is not 1 to 5 letters and digits. Counts are 0..65535 and equal the lengths of their lists.
+// the ident is not 1 to 5 letters and digits. Counts are 0..65535 and equal the lengths of their lists; the
+// aprons' corners number 65535 at most in all.
 bool airport_map_read(const char* ident, AirportMap* out, MapRunwayNodes runways = MapRunwayNodes::kUsableOnly);
 // The loader thread's procedure: `arg` is a heap copy of the ident (new char[6]), freed here. The caller sets
 // g_airport_map_loading before starting it; the read map is swapped in under g_state_mutex.

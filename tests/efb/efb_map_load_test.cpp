@@ -115,7 +115,9 @@ TEST_F(EfbMapLoad, TheFirstRangeComesFromTheShortestRunway) {
               "[Runway.1]\nLength=2000\nWidth=30\nHeading=0\nPosition=47,8\n");
     write_raw(root.path, "navdata/MAP/LONG.map",
               "[Airport]\nRunways=1\n[Runway.0]\nLength=99000\nWidth=30\nHeading=0\nPosition=47,8\n");
-    write_raw(root.path, "navdata/MAP/HUGE.map", "[Airport]\nRunways=-5\nPoints=99999999\nHelipads=-1\n");
+    write_raw(root.path, "navdata/MAP/HUGE.map",
+              "[Airport]\nRunways=-5\nPoints=99999999\nHelipads=-1\nAprons=3\n"
+              "[Apron.0]\nPoints=40000\n[Apron.1]\nPoints=40000\n[Apron.2]\nPoints=40000\n");
     struct Case {
         const char* ident;
         int32_t runways;
@@ -139,6 +141,12 @@ TEST_F(EfbMapLoad, TheFirstRangeComesFromTheShortestRunway) {
     EXPECT_EQ(unit().map_data.points, 65535);
     EXPECT_EQ(length(unit().map_data.point_list), 65535);
     EXPECT_EQ(unit().map_data.helipads, 0);
+    // The aprons' corners together, as one list, the same most: the third apron is left without any.
+    int32_t corners = 0, aprons = 0;
+    for (const MapApronPoint* a = unit().map_data.apron_list; a; a = a->next_apron, ++aprons)
+        for (const MapApronPoint* c = a; c; c = c->next_corner) ++corners;
+    EXPECT_EQ(corners, 65535);
+    EXPECT_EQ(aprons, 2);
 
     load("DECL3");
     const MapRunway* r = unit().map_data.runway_list->next->next;

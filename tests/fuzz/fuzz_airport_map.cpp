@@ -60,13 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool known = t->end_index >= 0 && t->end_index < m.points;
         FUZZ_CHECK(known || (t->end_lat == -200.0 && t->end_lon == -200.0 && t->end_hold_short == 0));
     }
-    int32_t chained = 0;
+    int32_t chained = 0, corners = 0;
     const MapApronPoint* prev_apron = nullptr;
     for (const MapApronPoint* a = m.apron_list; a; prev_apron = a, a = a->next_apron, ++chained) {
         FUZZ_CHECK(a->prev_apron == prev_apron && a->prev_corner == nullptr);
-        for (const MapApronPoint* c = a; c; c = c->next_corner) FUZZ_CHECK(finite({c->lat, c->lon}));
+        for (const MapApronPoint* c = a; c; c = c->next_corner, ++corners) FUZZ_CHECK(finite({c->lat, c->lon}));
     }
-    FUZZ_CHECK(chained <= m.aprons);
+    FUZZ_CHECK(chained <= m.aprons && corners <= 65535);
     for (const MapParking* p = m.parking_list; p; p = p->next) FUZZ_CHECK(std::strlen(p->name) <= 15 && finite({p->lat, p->lon}));
     airport_map_free(&m);
     FUZZ_CHECK(m.runway_list == nullptr && m.apron_list == nullptr && m.runways == 0);
