@@ -84,6 +84,10 @@ bool reset_clip(Graphics g);
 
 Pen pen_create(uint32_t argb, float width);
 bool pen_set_dash(Pen pen, const float* dashes, int32_t count);   // on and off lengths in pen widths
+// Both ends of every stroke take the cap; a new pen's are flat.
+enum LineCap : int32_t { kCapFlat = 0, kCapRound = 1 };
+bool pen_set_caps(Pen pen, LineCap cap);
+bool pen_set_width(Pen pen, float width);
 void pen_delete(Pen pen);
 Brush brush_solid(uint32_t argb);
 // Tiles the context's selected bitmap (copied when the brush is made).
@@ -143,6 +147,9 @@ bool draw_string(Graphics g, const char* text, Font font, float x, float y, int3
 // The same with a UTF-16 text, as the wide-character drawing call takes it (recorded as UTF-8).
 bool draw_string_utf16(Graphics g, const char16_t* text, Font font, float x, float y, int32_t align, Brush brush);
 SizeF measure_string(Graphics g, const char* text, Font font);
+// The text's glyph outlines added to the path as its own figures, anchored at (x, y) as draw_string anchors it
+// (the path is in world units; the transform applies when it is drawn).
+bool path_add_string(Path path, const char* text, Font font, float x, float y, int32_t align);
 
 // ---- Pictures -----------------------------------------------------------------------------------------
 // A decoded PNG or JPEG picture, as the drawing library's image loads one from a stream or a file. Null when

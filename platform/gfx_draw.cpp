@@ -13,6 +13,7 @@ struct PenRec {
     uint32_t argb;
     float width;
     std::vector<float> dash;
+    LineCap cap = kCapFlat;
 };
 
 struct BrushRec {
@@ -176,7 +177,7 @@ struct StrokeDraw {
 void stroke_on(cairo_t* cr, const StrokeDraw& d) {
     const PenRec* pen = d.pen;
     replay(cr, *d.segments);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_cap(cr, pen->cap == kCapRound ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     cairo_set_miter_limit(cr, 10.0);
     if (pen->width > 0.0f) {
@@ -378,8 +379,10 @@ bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& seg
     ok = ok && g && pen;
     record_shape(g, op, ok, segments, pen ? pen->argb : 0, pen);
     if (!ok) return false;
-    if (pen->width > 0.0f && !pen->dash.empty() && dashed_line(g, segments, *pen)) return true;
-    if (pen->width > 0.0f && pen->dash.empty()) {
+    // The filled shortcuts below make flat ends only.
+    const bool flat = pen->cap == kCapFlat;
+    if (flat && pen->width > 0.0f && !pen->dash.empty() && dashed_line(g, segments, *pen)) return true;
+    if (flat && pen->width > 0.0f && pen->dash.empty()) {
         DevicePoint ring[2 * kMaxRingPoints];
         const double h = pen->width / 2.0;
         int32_t counts[2] = {0, 0};
@@ -411,10 +414,12 @@ bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& seg
             return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
         }
     }
-    if (pen->width > 0.0f && pen->dash.empty() && raster_curve_figure(g, segments, pen->width / 2.0, pen->argb)) return true;
+    if (flat && pen->width > 0.0f && pen->dash.empty() && raster_curve_figure(g, segments, pen->width / 2.0, pen->argb))
+        return true;
     const StrokeDraw draw{&segments, pen};
     ShapeKey key('S');
     key.add(pen->width), key.add(pen->dash.size()), key.add_bytes(pen->dash.data(), pen->dash.size() * sizeof(float));
+    key.add(int32_t(pen->cap));
     add_segments(&key, segments);
     const auto on = [](cairo_t* cr, const void* d) { stroke_on(cr, *static_cast<const StrokeDraw*>(d)); };
     if (draw_through_coverage(g, key, device_bounds(g, segments, stroke_reach(g, pen->width)), pen->argb, Laying::kSpans, on, &draw))
@@ -677,7 +682,7 @@ bool reset_clip(Graphics g) {
 
 Pen pen_create(uint32_t argb, float width) {
     if (!finite(width) || width < 0.0f) return nullptr;
-    return new PenRec{argb, width, {}};
+    return new PenRec{argb, width, {}, kCapFlat};
 }
 
 bool pen_set_dash(Pen pen, const float* dashes, int32_t count) {
@@ -685,6 +690,18 @@ bool pen_set_dash(Pen pen, const float* dashes, int32_t count) {
     for (int32_t i = 0; i < count; ++i)
         if (!finite(dashes[i]) || dashes[i] <= 0.0f) return false;
     pen->dash.assign(dashes, dashes + count);
+    return true;
+}
+
+bool pen_set_caps(Pen pen, LineCap cap) {
+    if (!pen || (cap != kCapFlat && cap != kCapRound)) return false;
+    pen->cap = cap;
+    return true;
+}
+
+bool pen_set_width(Pen pen, float width) {
+    if (!pen || !finite(width) || width < 0.0f) return false;
+    pen->width = width;
     return true;
 }
 

@@ -778,6 +778,38 @@ bool draw_string_utf16(Graphics g, const char16_t* text, Font font, float x, flo
     return draw_utf8(g, utf8, text ? utf8.c_str() : nullptr, font, x, y, align, brush);
 }
 
+bool path_add_string(Path path, const char* text, Font font, float x, float y, int32_t align) {
+    if (!path || !text || !font || !std::isfinite(x) || !std::isfinite(y) || align < 0 || align > 8) return false;
+    const std::string utf8 = to_utf8(text);
+    // The face's outlines as cairo takes them from FreeType, laid out on a scratch context. Its surface is
+    // unbounded: on a bounded one cairo leaves out the glyphs that fall outside it.
+    cairo_surface_t* scratch = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* cr = context_create(scratch);
+    select_font(cr, font);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    const PointF o = text_origin(fe, text_width(cr, utf8, nullptr), x, y, align);
+    cairo_move_to(cr, o.x, o.y);
+    cairo_text_path(cr, utf8.c_str());
+    cairo_path_t* outline = cairo_copy_path(cr);
+    const bool ok = outline && outline->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; ok && i < outline->num_data; i += outline->data[i].header.length) {
+        const cairo_path_data_t* d = &outline->data[i];
+        const auto at = [d](int k) { return PointF{float(d[k].point.x), float(d[k].point.y)}; };
+        switch (d->header.type) {
+        case CAIRO_PATH_MOVE_TO: path->segments.push_back(Segment{kSegMove, {at(1), {}, {}}}); break;
+        case CAIRO_PATH_LINE_TO: path->segments.push_back(Segment{kSegLine, {at(1), {}, {}}}); break;
+        case CAIRO_PATH_CURVE_TO: path->segments.push_back(Segment{kSegCurve, {at(1), at(2), at(3)}}); break;
+        case CAIRO_PATH_CLOSE_PATH: path->segments.push_back(Segment{kSegClose, {}}); break;
+        }
+    }
+    if (ok) path->figure_open = false;
+    if (outline) cairo_path_destroy(outline);
+    context_destroy(cr);
+    cairo_surface_destroy(scratch);
+    return ok;
+}
+
 SizeF measure_string(Graphics g, const char* text, Font font) {
     if (!g || !text || !font) return SizeF{0, 0};
     usable_target(g);

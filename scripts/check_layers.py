@@ -221,7 +221,9 @@ def main():
                     defined.setdefault(name, set()).add(os.path.dirname(rel))
     for name, headers in sorted(owners.items()):
         folders = defined.get(name)
-        if folders and os.path.dirname(headers[0]) not in folders:
+        owner = os.path.dirname(headers[0])
+        # A folder's own subfolders (an application under efb/apps/) are the folder's too.
+        if folders and not any(f == owner or f.startswith(owner + "/") for f in folders):
             problems.append(f"{name}: declared in {headers[0]}, defined in {', '.join(sorted(folders))}")
     for p in problems:
         print(p)

@@ -9,6 +9,7 @@ rerun after changing this script:
     gen_demo_navdata.py [--world DIR]   (DIR holds Permanent/ of the world database)
 """
 import argparse
+import csv
 import math
 import os
 
@@ -161,32 +162,62 @@ def course_and_distance(lat1, lon1, lat2, lon2):
     return crs, math.degrees(c) * 60.0
 
 
-# The airport map files' runway sections, from the runway-end pairs of the cut: the centre between the two
-# thresholds, the true heading there toward the secondary end, the length and no displaced thresholds, so that a
-# threshold refined from the map file is the runway list's own. The surface around them: 45 m widths, a hold-short
-# point beside the last runway's primary threshold, on its side away from the others, with a taxiway to it, and two
+# The airport map files' runway sections, from OurAirports' runways.csv: the centre between the two runway ends,
+# the true heading there from the primary end toward the other, the length between the ends (the published
+# length_ft is rounded and would put the ends metres off the file's own positions), the width, the displaced
+# thresholds (so that a threshold refined from the map file, an end plus its offset, is the runway list's own)
+# and the closed flag; in the order of the primary ends' designators. The surface around them is ours: a hold-short point beside
+# the last runway's primary threshold with a taxiway to it, the aprons of MAP_SURFACE with their gates as parkings
+# (types 8, 9 and 10 in turn), a connector from the first apron to its runway holding short, a helipad, and two
 # parkings by the airport's centre.
-def map_file(runways, airport):
-    ends = {k[4:]: l for k, l in runways.items() if k.startswith(airport)}
-    lines = ['; %s.map, runways from the demo runway ends (OurAirports data, public domain)' % airport]
-    done = set()
+FT = 0.3048
+MAP_SURFACE = {
+    'KSEA': {
+        'aprons': [[(47.4400, -122.3040), (47.4485, -122.3040), (47.4485, -122.2995), (47.4400, -122.2995)],
+                   [(47.4500, -122.3035), (47.4530, -122.3035), (47.4530, -122.2990)]],
+        'connector': [(47.4436, -122.3040), (47.4436, -122.3068), (47.4436, -122.3072)],
+        'helipad': (47.4420, -122.2985),
+    },
+    'KPDX': {
+        'aprons': [[(45.5870, -122.5965), (45.5915, -122.5965), (45.5915, -122.5900), (45.5870, -122.5900)],
+                   [(45.5850, -122.6000), (45.5865, -122.6000), (45.5865, -122.5970)]],
+        'connector': [(45.5893, -122.5965), (45.5912, -122.6010), (45.5915, -122.6016)],
+        'helipad': (45.5880, -122.5890),
+    },
+}
+
+
+def csv_runways(world, airport):
+    with open(os.path.join(world, 'ourairports', 'runways.csv'), newline='') as f:
+        rows = [r for r in csv.DictReader(f) if r['airport_ident'] == airport and r['le_latitude_deg']]
+    return sorted(rows, key=lambda r: r['le_ident'].zfill(3))
+
+
+def feet_or_zero(text):
+    return float(text) * FT if text else 0.0
+
+
+def map_file(world, airport):
+    lines = ['; %s.map, runways from OurAirports runways.csv (public domain); the surface made for this project'
+             % airport]
     n = 0
     centres = []
-    for des in sorted(ends):
-        num = int(des[:2])
-        opp = '%02d%s' % ((num + 18 - 1) % 36 + 1, {'L': 'R', 'R': 'L'}.get(des[2:], des[2:]))
-        if des in done or opp not in ends:
-            continue
-        done.update((des, opp))
-        a, b = ends[des], ends[opp]
-        la1, lo1 = float(a[39:49]), float(a[49:60])
-        la2, lo2 = float(b[39:49]), float(b[49:60])
+    for r in csv_runways(world, airport):
+        la1, lo1 = float(r['le_latitude_deg']), float(r['le_longitude_deg'])
+        la2, lo2 = float(r['he_latitude_deg']), float(r['he_longitude_deg'])
         crs, dist = course_and_distance(la1, lo1, la2, lo2)
         centre = dest(la1, lo1, crs, dist / 2.0, 12)
         crs = course_and_distance(centre[0], centre[1], la2, lo2)[0]   # the runway's course at the centre
-        lines += ['[Runway.%d]' % n, 'PrimaryID=%s' % des, 'SecondaryID=%s' % opp,
+        prim = r['le_ident'].zfill(2) if r['le_ident'][:1].isdigit() and len(r['le_ident']) == 1 else r['le_ident']
+        sec = r['he_ident'].zfill(2) if r['he_ident'][:1].isdigit() and len(r['he_ident']) == 1 else r['he_ident']
+        lines += ['[Runway.%d]' % n, 'PrimaryID=%s' % prim, 'SecondaryID=%s' % sec,
                   'Position=%.6f,%.6f' % centre, 'Heading=%.9f' % crs, 'Length=%.6f' % (dist * 1852.0),
-                  'Width=45', 'PrimaryOffset=0', 'SecondaryOffset=0', '']
+                  'Width=%.2f' % (float(r['width_ft']) * FT),
+                  'PrimaryOffset=%.2f' % feet_or_zero(r['le_displaced_threshold_ft']),
+                  'SecondaryOffset=%.2f' % feet_or_zero(r['he_displaced_threshold_ft'])]
+        if r['closed'] == '1':
+            lines.append('RunwayClose=1')
+        lines.append('')
         last = (la1, lo1, crs)
         centres.append(centre)
         n += 1
@@ -194,15 +225,32 @@ def map_file(runways, airport):
     lon = sum(c[1] for c in centres) / len(centres)
     hold = dest(last[0], last[1], last[2] + 90.0, 0.05)
     inner = dest(last[0], last[1], last[2] + 90.0, 0.1)
-    surface = ['[Airport]', 'Runways=%d' % n, 'Position=%.6f,%.6f' % (lat, lon), 'Points=2', 'Taxiways=1',
-               'Parkings=2', '',
-               '[Point.0]', 'HoldShort=1', 'Position=%.6f,%.6f' % hold, '',
-               '[Point.1]', 'Position=%.6f,%.6f' % inner, '',
-               '[Taxiway.0]', 'Name=A', 'Type=1', 'Width=23', 'Start=1', 'End=0', '']
+    made = MAP_SURFACE[airport]
+    points = [(1, hold), (0, inner)] + [(0, made['connector'][0]), (0, made['connector'][1]), (2, made['connector'][2])]
+    gates = GATES[airport]
+    aprons = made['aprons']
+    surface = ['[Airport]', 'Runways=%d' % n, 'Position=%.6f,%.6f' % (lat, lon), 'Points=%d' % len(points),
+               'Taxiways=3', 'Aprons=%d' % len(aprons), 'Helipads=1', 'Parkings=%d' % (2 + len(gates)), '']
+    for k, (mark, at) in enumerate(points):
+        surface += ['[Point.%d]' % k] + (['HoldShort=%d' % mark] if mark else []) + ['Position=%.6f,%.6f' % at, '']
+    surface += ['[Taxiway.0]', 'Name=A', 'Type=1', 'Width=23', 'Start=1', 'End=0', '',
+                '[Taxiway.1]', 'Name=B', 'Type=1', 'Width=23', 'Start=2', 'End=3', '',
+                '[Taxiway.2]', 'Name=B', 'Type=1', 'Width=23', 'Start=3', 'End=4', '']
+    for k, corners in enumerate(aprons):
+        surface += ['[Apron.%d]' % k, 'Points=%d' % len(corners)]
+        surface += ['Point.%d=%.6f,%.6f' % (c, la, lo) for c, (la, lo) in enumerate(corners)] + ['']
+    surface += ['[Helipad.0]', 'Position=%.6f,%.6f' % made['helipad'], '']
     for k in range(2):
         surface += ['[Parking.%d]' % k, 'Name=GATE %d' % (k + 1), 'Type=1',
                     'Position=%.6f,%.6f' % dest(lat, lon, 270.0, 0.3 + 0.05 * k), '']
+    for k, (name, la, lo) in enumerate(gates):
+        surface += ['[Parking.%d]' % (k + 2), 'Name=%s' % name, 'Type=%d' % (8 + k % 3), 'Position=%.4f,%.4f' % (la, lo), '']
     write('MAP/%s.map' % airport, lines[:1] + surface + lines[1:])
+
+
+def map_config():
+    write('MAP/Config.ini', ['; the airport map files\' set, made for this project', '[General]',
+                             'Data=JEXA DEMO MAP 2026'])
 
 
 def procedures():
@@ -281,8 +329,9 @@ def main():
     args = ap.parse_args()
     runways = cut_world(args.world)
     write('Permanent/wpNavGLS.txt', gls_lines(runways))
-    map_file(runways, 'KSEA')
-    map_file(runways, 'KPDX')
+    map_file(args.world, 'KSEA')
+    map_file(args.world, 'KPDX')
+    map_config()
     write('Permanent/wpNavFIX.txt', ['; wpNavFIX.txt, demo fixes made for this project'] +
           [fix_line(n, p) for n, p in sorted(FIXES.items())])
     write('Supplemental/wpNavFIX.txt', ['; wpNavFIX.txt, supplemental demo fix'] +

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/state_lock.h"
+#include "efb/apps/map/efb_map.h"
 #include "efb/efb_charts.h"
 #include "efb/efb_frame.h"
 #include "efb/efb_render.h"
@@ -246,6 +247,7 @@ void efb_threads_join() {
     chart_token_refresh_join();
     efb_load_threads_join();
     chart_threads_join();
+    efb_map_threads_join();
 }
 
 namespace {

@@ -24,6 +24,7 @@ enum EfbButtonLook : uint8_t {
     kLookFont17 = 16,         // labels in the 17-pixel font
     kLookListItem = 32,       // a drop-down list's item: grey box, background outline, one 15 px label
     kLookDarkFace = 64,       // a usable face in dark green, as while flashing
+    kLookHitOnly = 128,       // a hit box over what the page drew itself: nothing drawn, never outlined
 };
 
 struct EfbButtonRow {

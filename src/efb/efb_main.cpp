@@ -93,7 +93,7 @@ void open_search(EfbUnit& u, int32_t page) {
 void map_position(EfbUnit& u) {
     const int32_t side = u.unit_index == 1 ? 1 : 0;
     if (g_efb_aircraft.on_ground[side] && latlon_valid(&g_efb_aircraft.position))
-        u.map_north_up = gc_distance_nm(&u.airport_map.reference, &g_efb_aircraft.position) > kMapReachNm;
+        u.map_north_up = gc_distance_nm(&u.map_airport_centre, &g_efb_aircraft.position) > kMapReachNm;
     else
         u.map_north_up = 1;
     u.map_range = efb_map_fit_zoom(&u);
@@ -594,18 +594,16 @@ void efb_button_action(EfbUnit* unit, int32_t button) {
 double efb_map_fit_zoom(EfbUnit* unit) {
     if (!unit) return kEfbMapRangeMin;
     EfbUnit& u = *unit;
-    const EfbAirportMap& map = u.airport_map;
-    const int32_t count = std::clamp(map.runway_count, 0, kEfbMapRunways);
     bool any = false;
     LatLon about{};
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const EfbMapRunway& r = map.runways[i];
-        if (!(gc_distance_nm(&r.centre, &map.reference) <= kMapReachNm)) continue;
-        if (!any) about = r.centre;
-        const double half_nm = r.length_m / kMetresPerNm / 2.0;
-        const LatLon ends[2] = {gc_destination(&r.centre, r.heading, half_nm),
-                                gc_destination(&r.centre, r.heading + 180.0, half_nm)};
+    for (const MapRunway* r = u.map_data.runway_list; r; r = r->next) {
+        const LatLon centre{r->lat, r->lon};
+        if (!(gc_distance_nm(&centre, &u.map_airport_centre) <= kMapReachNm)) continue;
+        if (!any) about = centre;
+        const double half_nm = r->length / kMetresPerNm / 2.0;
+        const LatLon ends[2] = {gc_destination(&centre, r->heading, half_nm),
+                                gc_destination(&centre, r->heading + 180.0, half_nm)};
         for (const LatLon& e : ends) {
             EfbPoint p;
             efb_map_project(&p, &about, kFitRange, u.map_north_up, &e);

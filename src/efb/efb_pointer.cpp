@@ -8,6 +8,7 @@
 
 #include "base/geodesy.h"
 #include "base/numeric.h"
+#include "efb/apps/map/efb_map.h"
 #include "efb/apps/video/efb_video.h"
 #include "efb/efb_entry.h"
 #include "efb/efb_main.h"
@@ -244,6 +245,7 @@ void drag(EfbUnit& u) {
 
 void dispatch(EfbUnit& u, int32_t hot, EfbClickOutcome* out) {
     if (efb_entry_button(&u, hot, out)) return;
+    efb_map_click(u.unit_index, hot);
     if (hot == 0 || in(hot, 795, 925)) efb_click_documents(&u, hot, out);
     else if (in(hot, 18, 62)) efb_click_keyboard(&u, hot, out);
     else if (in(hot, 1, 17) || in(hot, 63, 333)) efb_click_app_buttons(&u, hot, out);

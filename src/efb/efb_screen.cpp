@@ -149,6 +149,10 @@ bool pointer_in(const EfbUnit& u, const ButtonRow& b) {
 }
 
 void draw_button(const EfbDrawTools& t, EfbUnit& u, const ButtonRow& b, uint8_t state) {
+    if (b.looks & kLookHitOnly) {
+        if (state == kStateUsable && pointer_in(u, b) && (!b.hover_allowed || b.hover_allowed(u))) u.hot_button_draw = b.id;
+        return;
+    }
     const bool flashing = u.pressed_button == b.id && u.press_count[b.id] > 0;
     gfx::Brush label = t.white;
     if (b.looks & kLookHitBox) {

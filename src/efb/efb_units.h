@@ -13,6 +13,7 @@
 #include "platform/gauge.h"
 #include "platform/gfx.h"
 #include "sim/sim_state.h"
+#include "surveillance/airport_map.h"
 #include "systems/refuel.h"
 
 // The logical screen every page is drawn in, whatever the element's pixel size.
@@ -46,7 +47,6 @@ enum EfbPerfMark : int32_t {
 };
 constexpr int kEfbListRows = 5;             // rows of a SAVE AND LOAD list page
 constexpr int kEfbTocRows = 32;
-constexpr int kEfbMapRunways = 64;
 constexpr int kEfbDocToggles = 4;
 constexpr int kEfbPageValues = 5;
 enum EfbPageValue : int32_t { kEfbDoorsPage = 3, kEfbDoorsPageCount = 4 };   // the DOORS list's page and count
@@ -129,22 +129,6 @@ struct EfbRunwayRow {
     double elevation_ft;
     char airport_ident[6];          // every runway of the list carries its airport
     char airport_name[30];
-};
-
-struct EfbMapRunway {
-    LatLon centre;
-    double length_m;
-    double heading;
-};
-
-// What the airport map loader fills in for its unit.
-struct EfbAirportMap {
-    char ident[6];
-    char name[30];
-    LatLon reference;
-    int32_t runway_count;
-    EfbMapRunway runways[kEfbMapRunways];
-    int32_t feature_count;
 };
 
 // The chart slot's airport: the first runway record of the airport in the navigation database.
@@ -304,9 +288,7 @@ struct EfbUnit {
     EfbColour colours[kEfbColourCount];
 
     // Airport map.
-    EfbAirportMap airport_map;
-    EfbAirportMap map_request;      // handed to the map loader thread
-    LatLon map_airport_centre;
+    LatLon map_airport_centre;      // the requested airport's position
     std::atomic<uint8_t> map_loading;
     uint8_t power_lost_latch;
     int32_t page_id;
@@ -322,6 +304,9 @@ struct EfbUnit {
     double press_x, press_y;
     double pan_step_x, pan_step_y;
     char map_db_name[65];
+    AirportMap map_data;            // the unit's own copy, swapped in whole by its loader under the state lock
+    char map_airport_ident[6];      // the requested airport, shown while its map loads
+    char map_airport_name[30];
 
     // Airport search and messages.
     char search_text[kEfbSearchTextSize];

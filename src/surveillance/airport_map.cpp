@@ -1,6 +1,7 @@
 #include "surveillance/airport_map.h"
 #include "base/load_values.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -105,7 +106,7 @@ bool runway_usable(const MapRunway& r) {
     return r.length > 0.0 && r.width > 0.0 && r.lat >= -90.0 && r.lat <= 90.0 && r.lon >= -180.0 && r.lon <= 180.0;
 }
 
-void read_runways(const MapDoc& doc, int32_t count, AirportMap* m) {
+void read_runways(const MapDoc& doc, int32_t count, AirportMap* m, MapRunwayNodes keep) {
     MapRunway* tail = nullptr;
     m->runways = 0;
     for (int32_t i = 0; i < count; ++i) {
@@ -116,7 +117,7 @@ void read_runways(const MapDoc& doc, int32_t count, AirportMap* m) {
         r->width = doc.number(s, "Width", -1.0);
         r->heading = doc.number(s, "Heading", -1.0);
         doc.position(s, "Position", "-200,-200", &r->lat, &r->lon);
-        if (!runway_usable(*r)) {
+        if (keep == MapRunwayNodes::kUsableOnly && !runway_usable(*r)) {
             delete r;
             continue;
         }
@@ -178,10 +179,14 @@ void read_taxiways(const MapDoc& doc, int32_t count, AirportMap* m, const std::v
 
 void read_aprons(const MapDoc& doc, int32_t count, AirportMap* m) {
     MapApronPoint* last_apron = nullptr;
+    // The corners of all aprons together are held to one list's most: a few kilobytes of sections each
+    // declaring the most corners would otherwise ask for billions of nodes.
+    int32_t corners_left = kCountMost;
     for (int32_t i = 0; i < count; ++i) {
         char s[24];
         std::snprintf(s, sizeof s, "Apron.%d", i);
-        int32_t corners = doc.count(s, "Points");
+        const int32_t corners = std::min(doc.count(s, "Points"), corners_left);
+        corners_left -= corners;
         MapApronPoint* first = nullptr;
         MapApronPoint* last = nullptr;
         for (int32_t c = 0; c < corners; ++c) {
@@ -236,7 +241,7 @@ void read_parkings(const MapDoc& doc, int32_t count, AirportMap* m) {
 
 }  // namespace
 
-bool airport_map_read(const char* ident, AirportMap* out) {
+bool airport_map_read(const char* ident, AirportMap* out, MapRunwayNodes runways) {
     airport_map_free(out);
     if (!ident || !ident_ok(ident)) return false;
     char path[kPathSize + 32];
@@ -248,7 +253,7 @@ bool airport_map_read(const char* ident, AirportMap* out) {
         std::snprintf(out->ident, sizeof out->ident, "%s", ident);
         const char* a = "Airport";
         doc.position(a, "Position", "0,0", &out->lat, &out->lon);
-        read_runways(doc, doc.count(a, "Runways"), out);
+        read_runways(doc, doc.count(a, "Runways"), out, runways);
         std::vector<const MapPoint*> points;
         read_points(doc, doc.count(a, "Points"), out, &points);
         read_taxiways(doc, doc.count(a, "Taxiways"), out, points);

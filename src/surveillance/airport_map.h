@@ -80,9 +80,14 @@ extern AirportMap g_airport_map;
 extern uint8_t g_airport_map_state;               // 0 none, 1 loaded, 2 file missing
 extern std::atomic<uint8_t> g_airport_map_loading;   // 1 from before the loader starts until it has ended
 
+// Which runway sections become nodes: the runway awareness walks only runways it can measure, while the EFB's
+// map keeps one node per declared section, unset values and all.
+enum class MapRunwayNodes : uint8_t { kUsableOnly, kAsDeclared };
+
 // Reads the map file of an airport ident into `out` (emptied first); false when the file cannot be opened or
-// the ident is not 1 to 5 letters and digits. Counts are 0..65535 and equal the lengths of their lists.
-bool airport_map_read(const char* ident, AirportMap* out);
+// the ident is not 1 to 5 letters and digits. Counts are 0..65535 and equal the lengths of their lists; the
+// aprons' corners number 65535 at most in all.
+bool airport_map_read(const char* ident, AirportMap* out, MapRunwayNodes runways = MapRunwayNodes::kUsableOnly);
 // The loader thread's procedure: `arg` is a heap copy of the ident (new char[6]), freed here. The caller sets
 // g_airport_map_loading before starting it; the read map is swapped in under g_state_mutex.
 uint32_t airport_map_load_thread(void* arg);

@@ -47,11 +47,15 @@ protected:
 
     // An airport map around one runway of the given length, north-south through the reference.
     static void one_runway_map(int32_t u, double length_m) {
-        EfbAirportMap& m = unit(u).airport_map;
-        m.reference = LatLon{47.0, 8.0};
-        m.runway_count = 1;
-        m.runways[0] = EfbMapRunway{LatLon{47.0, 8.0}, length_m, 0.0};
-        unit(u).map_airport_centre = m.reference;
+        AirportMap& m = unit(u).map_data;
+        airport_map_free(&m);
+        auto* r = new MapRunway{};
+        r->lat = 47.0;
+        r->lon = 8.0;
+        r->length = length_m;
+        m.runway_list = r;
+        m.runways = 1;
+        unit(u).map_airport_centre = LatLon{47.0, 8.0};
     }
 };
 
@@ -67,7 +71,9 @@ TEST_F(EfbMain, ALaterClickReplacesThePendingAction) {
 
 TEST_F(EfbMain, TheMapButtonWaitsForTheAirportMap) {
     one_runway_map(0, 3000.0);
-    unit().map_loading = 1;
+    std::snprintf(g_efb_aircraft.origin, sizeof g_efb_aircraft.origin, "LSZH");
+    g_efb_aircraft.origin_position = LatLon{47.0, 8.0};
+    unit().map_loading = 1;   // a load runs: the click's own request is dropped
     click(0, 1);
     frames(20);
     EXPECT_EQ(unit().press_count[1], 1);
@@ -304,9 +310,9 @@ TEST_F(EfbMain, TheFittedRangeShowsTheRunwaysWithinItsLimits) {
         EXPECT_NEAR(efb_map_fit_zoom(&unit()), k.range, 1e-3) << k.length_m;
     }
     one_runway_map(0, 3000.0);
-    unit().airport_map.runways[0].centre = LatLon{47.2, 8.0};   // 12 NM out: not the airport's
+    unit().map_data.runway_list->lat = 47.2;   // 12 NM out: not the airport's
     EXPECT_EQ(efb_map_fit_zoom(&unit()), 0.2);
-    unit().airport_map.runway_count = 1000;                     // a count past the table reads the table only
+    unit().map_data.runway_list->lat = -200.0;   // an unset centre spans nothing
     EXPECT_EQ(efb_map_fit_zoom(&unit()), 0.2);
 }
 

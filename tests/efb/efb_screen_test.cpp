@@ -30,29 +30,6 @@ protected:
         u.page_id = kEfbPageMainMenu;
         u.power_ramp_count = -1;
     }
-    void TearDown() override {
-        EfbRecordedTest::TearDown();
-        g_chart_client.init = nullptr;
-    }
-
-    void draw(int32_t unit = 0) {
-        gfx::Graphics g = gfx::graphics_from_dc(dc);
-        efb_draw_screen(g, unit);
-        gfx::graphics_delete(g);
-        records = gfx::dc_take_records(dc);
-    }
-    void draw_at(double x, double y) {
-        u.pointer_x = x;
-        u.pointer_y = y;
-        draw();
-    }
-    bool has_text(const std::string& text) const {
-        return std::any_of(records.begin(), records.end(), [&](const gfx::DrawRecord& r) { return r.text == text; });
-    }
-    bool has_text_starting(const std::string& head) const {
-        return std::any_of(records.begin(), records.end(),
-                           [&](const gfx::DrawRecord& r) { return r.text.rfind(head, 0) == 0; });
-    }
     std::vector<int32_t> shown() const {
         std::vector<int32_t> ids;
         for (int32_t i = 0; i < kEfbButtonCount; ++i)

@@ -85,9 +85,10 @@ TEST_F(EfbSoftKeys, L1OnlyClicksWhileAirportMapIsDisabledThenOpensIt) {
     EXPECT_EQ(u.hot_button, 1);
     EXPECT_EQ(u.pressed_button, 1);
     EXPECT_EQ(u.press_count[1], kEfbPressFrames);
-    EXPECT_EQ(u.page_id, kEfbPageMainMenu) << "the page follows the press flash";
+    // Without a route's airports AIRPORT MAP opens the search at the press, and the flash's end keeps it there.
+    EXPECT_EQ(u.page_id, kEfbPageMapSearch);
     frames(kEfbPressFrames + 2);
-    EXPECT_EQ(u.page_id, kEfbPageMap);
+    EXPECT_EQ(u.page_id, kEfbPageMapSearch);
 }
 
 TEST_F(EfbSoftKeys, EachKeyReachesTheMainMenuButtonBesideIt) {

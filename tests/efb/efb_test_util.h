@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "base/state_lock.h"
+#include "efb/efb.h"
+#include "efb/efb_render.h"
 #include "efb/efb_units.h"
 #include "platform/gfx.h"
 #include "sim/module_context.h"
@@ -74,5 +77,29 @@ protected:
         efb_unit_set_colours(&u);
         u.pointer_x = u.pointer_y = -50;
     }
-    void TearDown() override { plat::gfx::delete_dc(dc); }
+    void TearDown() override {
+        plat::gfx::delete_dc(dc);
+        g_chart_client.init = nullptr;
+    }
+
+    // The whole screen of a unit drawn by the frame, its drawing recorded.
+    void draw(int32_t unit = 0) {
+        plat::gfx::Graphics g = plat::gfx::graphics_from_dc(dc);
+        efb_draw_screen(g, unit);
+        plat::gfx::graphics_delete(g);
+        records = plat::gfx::dc_take_records(dc);
+    }
+    void draw_at(double x, double y) {
+        u.pointer_x = x;
+        u.pointer_y = y;
+        draw();
+    }
+    bool has_text(const std::string& text) const {
+        return std::any_of(records.begin(), records.end(),
+                           [&](const plat::gfx::DrawRecord& r) { return r.text == text; });
+    }
+    bool has_text_starting(const std::string& head) const {
+        return std::any_of(records.begin(), records.end(),
+                           [&](const plat::gfx::DrawRecord& r) { return r.text.rfind(head, 0) == 0; });
+    }
 };

@@ -1,6 +1,7 @@
 // The airport map file read into a map record. The input: the file's bytes. What must hold: every count lies
 // in 0..65535 and equals the length of its list, the lists link both ways, every number is finite, every
-// runway has a length, a width and a valid centre, and a taxiway's end is its point's or the unset position.
+// runway has a length, a width and a valid centre (or, as the EFB reads it, every declared runway is a node),
+// and a taxiway's end is its point's or the unset position.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -59,15 +60,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool known = t->end_index >= 0 && t->end_index < m.points;
         FUZZ_CHECK(known || (t->end_lat == -200.0 && t->end_lon == -200.0 && t->end_hold_short == 0));
     }
-    int32_t chained = 0;
+    int32_t chained = 0, corners = 0;
     const MapApronPoint* prev_apron = nullptr;
     for (const MapApronPoint* a = m.apron_list; a; prev_apron = a, a = a->next_apron, ++chained) {
         FUZZ_CHECK(a->prev_apron == prev_apron && a->prev_corner == nullptr);
-        for (const MapApronPoint* c = a; c; c = c->next_corner) FUZZ_CHECK(finite({c->lat, c->lon}));
+        for (const MapApronPoint* c = a; c; c = c->next_corner, ++corners) FUZZ_CHECK(finite({c->lat, c->lon}));
     }
-    FUZZ_CHECK(chained <= m.aprons);
+    FUZZ_CHECK(chained <= m.aprons && corners <= 65535);
     for (const MapParking* p = m.parking_list; p; p = p->next) FUZZ_CHECK(std::strlen(p->name) <= 15 && finite({p->lat, p->lon}));
     airport_map_free(&m);
     FUZZ_CHECK(m.runway_list == nullptr && m.apron_list == nullptr && m.runways == 0);
+    // The EFB's reading keeps a node for every declared runway, described or not.
+    FUZZ_CHECK(airport_map_read("FUZZ", &m, MapRunwayNodes::kAsDeclared));
+    FUZZ_CHECK(m.runways >= 0 && m.runways <= 65535 && length(m.runway_list) == m.runways);
+    for (const MapRunway* r = m.runway_list; r; r = r->next)
+        FUZZ_CHECK(finite({r->length, r->width, r->heading, r->lat, r->lon}) && std::strlen(r->primary_id) <= 4);
+    airport_map_free(&m);
     return 0;
 }
