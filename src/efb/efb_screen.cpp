@@ -156,7 +156,7 @@ void draw_button(const EfbDrawTools& t, EfbUnit& u, const ButtonRow& b, uint8_t 
     }
     for (int i = 0; i < 3; ++i) {
         const EfbButtonLabel& l = b.labels[i];
-        const char* text = l.text ? l.text : (i == 0 && b.label_text ? b.label_text(u, i) : nullptr);
+        const char* text = l.text ? l.text : (i == b.text_label && b.label_text ? b.label_text(u, i) : nullptr);
         if (text) efb_text(t, text, t.font18, l.x, l.y, l.align, label);
     }
     if (state != kStateUsable) return;
