@@ -19,6 +19,7 @@ struct EfbButtonLabel {
 enum EfbButtonLook : uint8_t {
     kLookIdleOutline = 1,     // outlined in the background colour while the pointer is elsewhere
     kLookDisabledFill = 2,    // disabled face filled with the background under its cyan outline
+    kLookHitBox = 4,          // no face: the page draws what the box holds; only the hover outline is drawn
 };
 
 struct EfbButtonRow {

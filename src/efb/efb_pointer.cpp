@@ -8,6 +8,7 @@
 
 #include "base/geodesy.h"
 #include "base/numeric.h"
+#include "efb/apps/charts/chart_clicks.h"
 #include "efb/efb_entry.h"
 #include "efb/efb_main.h"
 #include "efb/efb_main_homes.h"
@@ -245,6 +246,7 @@ void dispatch(EfbUnit& u, int32_t hot, EfbClickOutcome* out) {
     if (efb_entry_button(&u, hot, out)) return;
     if (hot == 0 || in(hot, 795, 925)) efb_click_documents(&u, hot, out);
     else if (in(hot, 18, 62)) efb_click_keyboard(&u, hot, out);
+    else if (efb_chart_control(hot)) efb_click_charts(&u, hot, out);
     else if (in(hot, 1, 17) || in(hot, 63, 333) || in(hot, 792, 794)) efb_click_app_buttons(&u, hot, out);
     else if (in(hot, 511, 679) || hot == 686 || hot == 687) efb_click_panel_style(&u, hot, out);
     else efb_click_sim_menu(&u, hot, out);   // 334..510, 680..685, 688..791

@@ -145,7 +145,9 @@ bool pointer_in(const EfbUnit& u, const ButtonRow& b) {
 void draw_button(const EfbDrawTools& t, EfbUnit& u, const ButtonRow& b, uint8_t state) {
     const bool flashing = u.pressed_button == b.id && u.press_count[b.id] > 0;
     gfx::Brush label = t.white;
-    if (state == kStateUsable) {
+    if (b.looks & kLookHitBox) {
+        // The page drew what the box holds.
+    } else if (state == kStateUsable) {
         gfx::fill_rectangle(t.g, flashing ? t.dark_green : t.grey, b.x, b.y, b.w, b.h);
     } else if (state == kStateDisabled) {
         if (b.looks & kLookDisabledFill) gfx::fill_rectangle(t.g, t.background, b.x, b.y, b.w, b.h);
