@@ -54,8 +54,9 @@ TEST(EfbScreenRun, PwrOpensTheMainMenuWithItsApplications) {
     // Usable faces: AIRPORT MAP, PERFORMANCE, IDENT PAGE, SYSTEM PAGE, VIDEO, DOCUMENTS, INITIALIZE FLIGHT.
     for (const auto& p : {std::pair{160, 50}, {160, 120}, {160, 470}, {160, 540}, {290, 50}, {290, 120}, {290, 540}})
         EXPECT_TRUE(grey_face(s.at(p.first, p.second))) << p.first << ", " << p.second;
-    // TERMINAL CHARTS without the chart service: a dark face.
-    EXPECT_EQ(s.at(160, 230), background);
+    // TERMINAL CHARTS with the chart client the add-on's gauges folder holds.
+    EXPECT_TRUE(grey_face(s.at(160, 230)));
+    EXPECT_NE(s.at(160, 230), background);
     EXPECT_GT(s.white_in(180, 0, 90, 20), 20) << "MAIN MENU";
 }
 

@@ -1,0 +1,79 @@
+// The first officer's EFB in the demo on the 2-D panel: TERMINAL CHARTS signs in through the chart client
+// stand-in, USE ARPTS FROM FMS and COMPLETE ask for KSEA's and KPDX's charts, the clip shows KSEA's airport
+// diagram, which opens and turns a quarter; the module's unload removes the chart cache again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/gfx.h"
+#include "support/sim_run.h"
+
+namespace chart_run_test {
+
+namespace gfx = plat::gfx;
+
+// The demo flight's first 400 frames on the 2-D panel, as the EFB's other run checks read it.
+const sim_run::Shared& demo_on_2d_panel() {
+    sim_run::RunInputs inputs = sim_run::demo_flight();
+    inputs.frames = 400;
+    inputs.panel = "panel_2d.cfg";
+    return sim_run::shared_run(inputs);
+}
+
+struct Screen {
+    gfx::Dc dc;
+    explicit Screen(const std::string& path) : dc(gfx::create_dc_from_png(path.c_str())) {}
+    ~Screen() { gfx::delete_dc(dc); }
+    uint32_t at(int x, int y) const { return gfx::dc_pixel(dc, x, y) & 0xffffff; }
+    int count(int x, int y, int w, int h, bool (*test)(uint32_t)) const {
+        int n = 0;
+        for (int py = y; py < y + h; ++py)
+            for (int px = x; px < x + w; ++px) n += test(at(px, py));
+        return n;
+    }
+};
+
+bool white(uint32_t v) { return (v & 0xff) > 200 && ((v >> 8) & 0xff) > 200 && ((v >> 16) & 0xff) > 200; }
+bool grey_face(uint32_t v) {
+    const int r = (v >> 16) & 0xff, g = (v >> 8) & 0xff, b = v & 0xff;
+    return r == g && g == b && r > 60 && r < 140;
+}
+bool green(uint32_t v) { return ((v >> 8) & 0xff) > 150 && ((v >> 16) & 0xff) < 120 && (v & 0xff) < 120; }
+
+TEST(ChartRun, TheClipOfTheAnnouncedAirportOpensItsDiagram) {
+    const sim_run::Shared& run = demo_on_2d_panel();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string summary = sim_run::read_file(run.dir / "out/summary.txt");
+    EXPECT_NE(summary.find("chart requests    2\n"), std::string::npos) << "one request for each airport";
+
+    Screen setup((run.dir / "out/EFB2_Screen_POPUP_f00222.png").string());
+    ASSERT_NE(setup.dc, nullptr);
+    EXPECT_TRUE(grey_face(setup.at(370, 125))) << "ROUTE SETUP's USE ARPTS FROM FMS";
+    EXPECT_FALSE(grey_face(setup.at(370, 265))) << "COMPLETE, with no airport yet, is disabled";
+
+    Screen list((run.dir / "out/EFB2_Screen_POPUP_f00248.png").string());
+    ASSERT_NE(list.dc, nullptr);
+    EXPECT_TRUE(grey_face(list.at(200, 115))) << "the clip's one row";
+    EXPECT_FALSE(grey_face(list.at(200, 185))) << "and no second";
+    EXPECT_GT(list.count(35, 130, 150, 20, white), 40) << "10-9 (AIRPORT DIAGRAM)";
+    EXPECT_GT(list.count(131, 493, 54, 38, green), 0) << "KSEA's tab chosen";
+
+    Screen chart((run.dir / "out/EFB2_Screen_POPUP_f00260.png").string());
+    ASSERT_NE(chart.dc, nullptr);
+    EXPECT_GT(chart.count(100, 100, 250, 300, white), 30000) << "the diagram's white sheet fills the view";
+    EXPECT_EQ(chart.count(0, 0, 447, 60, white) < 3000, true) << "only texts in the header band";
+    Screen turned((run.dir / "out/EFB2_Screen_POPUP_f00278.png").string());
+    ASSERT_NE(turned.dc, nullptr);
+    EXPECT_TRUE(grey_face(turned.at(400, 200))) << "the menu shown: ROTATE";
+    // Turned a quarter, the diagram's header bar runs down its right side.
+    EXPECT_LT(chart.at(223, 85) & 0xff, 60u);
+    EXPECT_LT(turned.at(430, 300) & 0xff, 60u);
+    EXPECT_GT(turned.at(223, 150) & 0xff, 200u);
+
+    const std::filesystem::path cache =
+        run.dir / "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/EFB/Airport";
+    EXPECT_FALSE(std::filesystem::exists(cache)) << "the chart cache goes with the module";
+}
+
+}  // namespace chart_run_test
