@@ -1,6 +1,8 @@
 // The TERMINAL CHARTS rows of the screen's button pass: ROUTE SETUP's airport boxes and buttons, the chart
 // pages' soft keys and CHART UTILITIES' wide buttons. The pages give each its state.
-#include "efb/efb_buttons.h"
+#include "efb/apps/charts/chart_buttons.h"
+
+
 #include "efb/efb_screen.h"
 #include "efb/efb_units.h"
 
@@ -36,8 +38,10 @@ constexpr EfbButtonRow wide(int32_t id, float y, const char* a, float ya, const 
     return {id, kLeftX, y, kWideW, kWideH, 0, 0, {{a, 5, ya, kEfbLeft}, {b, 5, yb, kEfbLeft}}, 0, nullptr, nullptr, 0};
 }
 
+}  // namespace
+
 // Rows that share a place belong to different pages or modes; where two are offered at once the later wins.
-constexpr EfbButtonRow kRows[] = {
+constexpr EfbButtonRow kChartButtonRows[kChartButtonRowCount] = {
     box(237, 5, 60), box(238, 238.5f, 60), box(239, 5, 60), box(240, 238.5f, 60), box(241, 5, 130),
     box(242, 238.5f, 130),
     route_key(243, 120, "USE ARPTS", 133, "FROM FMS", 152, kLookDisabledFill),
@@ -71,7 +75,5 @@ constexpr EfbButtonRow kRows[] = {
     wide(305, 183, "USE CHART CLIP FROM", 203, "OTHER EFB", 222),
     wide(306, 253, "NEAREST AIRPORTS", 282),
 };
-
-}  // namespace
-
-const EfbButtonTable kEfbChartButtons{kRows};
+// Every row filled: a row left over would be a button 0 in the pass.
+static_assert(kChartButtonRows[kChartButtonRowCount - 1].id != 0);
