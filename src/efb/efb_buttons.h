@@ -30,7 +30,7 @@ struct EfbButtonRow {
     uint8_t looks;
     bool (*hover_allowed)(const EfbUnit&);            // nullptr: always
     const char* (*label_text)(const EfbUnit&, int);   // for labels without a fixed text
-    uint8_t text_label;                               // the label label_text gives (0 the first)
+    uint8_t text_label = 0;                           // the label label_text gives (0 the first)
 };
 
 using EfbButtonTable = std::span<const EfbButtonRow>;

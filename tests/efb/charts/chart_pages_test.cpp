@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(ChartList, TenRowsAPageColumnByColumnAndOnlyTheChartsTheModeLists) {
-    char index[8];
+    char index[16];
     for (int i = 0; i < 30; ++i) {
         std::snprintf(index, sizeof index, "%02d-1", i);
         add(0, index, i, i % 5, i < 11);

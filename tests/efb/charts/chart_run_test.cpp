@@ -7,38 +7,17 @@
 #include <string>
 
 #include "platform/gfx.h"
+#include "efb/efb_demo_screen.h"
 #include "support/sim_run.h"
 
 namespace chart_run_test {
 
 namespace gfx = plat::gfx;
 
-// The demo flight's first 400 frames on the 2-D panel, as the EFB's other run checks read it.
-const sim_run::Shared& demo_on_2d_panel() {
-    sim_run::RunInputs inputs = sim_run::demo_flight();
-    inputs.frames = 400;
-    inputs.panel = "panel_2d.cfg";
-    return sim_run::shared_run(inputs);
-}
-
-struct Screen {
-    gfx::Dc dc;
-    explicit Screen(const std::string& path) : dc(gfx::create_dc_from_png(path.c_str())) {}
-    ~Screen() { gfx::delete_dc(dc); }
-    uint32_t at(int x, int y) const { return gfx::dc_pixel(dc, x, y) & 0xffffff; }
-    int count(int x, int y, int w, int h, bool (*test)(uint32_t)) const {
-        int n = 0;
-        for (int py = y; py < y + h; ++py)
-            for (int px = x; px < x + w; ++px) n += test(at(px, py));
-        return n;
-    }
-};
-
-bool white(uint32_t v) { return (v & 0xff) > 200 && ((v >> 8) & 0xff) > 200 && ((v >> 16) & 0xff) > 200; }
-bool grey_face(uint32_t v) {
-    const int r = (v >> 16) & 0xff, g = (v >> 8) & 0xff, b = v & 0xff;
-    return r == g && g == b && r > 60 && r < 140;
-}
+const sim_run::Shared& demo_on_2d_panel() { return efb_demo_on_2d_panel(); }
+using Screen = EfbSnapshot;
+bool white(uint32_t v) { return EfbSnapshot::near_white(v); }
+bool grey_face(uint32_t v) { return efb_grey_face(v); }
 bool green(uint32_t v) { return ((v >> 8) & 0xff) > 150 && ((v >> 16) & 0xff) < 120 && (v & 0xff) < 120; }
 
 TEST(ChartRun, TheClipOfTheAnnouncedAirportOpensItsDiagram) {

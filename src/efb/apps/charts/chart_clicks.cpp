@@ -30,6 +30,14 @@ constexpr int32_t kOriginSlot = 0, kDestinationSlot = 1;
 
 bool valid_slot(int32_t s) { return s >= 0 && s < kEfbChartSlots; }
 
+// A fixed text field into another, cut to what the destination holds and terminated.
+template <size_t N, size_t M>
+void copy_field(char (&out)[N], const char (&in)[M]) {
+    const size_t n = strnlen(in, std::min(M, N - 1));
+    std::memcpy(out, in, n);
+    out[n] = '\0';
+}
+
 // The slot takes the airport's first runway record of the table: its ident, name and position.
 void airport_from_table(EfbUnit& u, int32_t slot, const char* ident) {
     if (!ident[0]) return;
@@ -38,8 +46,8 @@ void airport_from_table(EfbUnit& u, int32_t slot, const char* ident) {
         const RunwayRecord& r = g_runways[i];
         if (std::strncmp(r.airport_ident, ident, sizeof r.airport_ident) != 0) continue;
         EfbChartAirport& a = u.chart_airports[slot];
-        std::snprintf(a.ident, sizeof a.ident, "%.*s", int(sizeof r.airport_ident), r.airport_ident);
-        std::snprintf(a.name, sizeof a.name, "%.*s", int(sizeof r.airport_name), r.airport_name);
+        copy_field(a.ident, r.airport_ident);
+        copy_field(a.name, r.airport_name);
         a.position = r.threshold;
         u.entry_text[kFieldChartFirst + slot][0] = '\0';
         return;
@@ -62,7 +70,8 @@ void request_charts(EfbUnit& u) {
         ChartAirportSlot& r = u.chart_slot_requests[s];
         r.unit = u.unit_index;
         r.slot = s;
-        std::snprintf(r.icao, sizeof r.icao, "%s", ident);
+        std::memset(r.icao, 0, sizeof r.icao);
+        std::memcpy(r.icao, ident, strnlen(ident, sizeof r.icao - 1));
         r.state = 0;
         bool earlier = false;
         for (int32_t k = 0; k < s; ++k) earlier = earlier || std::strcmp(u.chart_airports[k].ident, ident) == 0;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "efb/apps/charts/chart_index.h"
 #include "efb/apps/charts/chart_tools.h"
@@ -85,10 +86,11 @@ void list_row(const ChartTools& t, const ChartRecord& c, int32_t n, bool edit, b
     const int32_t id = (edit ? kEditRowFirst : kClipRowFirst) + n;
     chart_face(t, id, x, top, w, 57, !(quick && u.chart_clip_edit));
     chart_hit_box(t, id, x, top, w, 57);
-    char title[kEfbWrapSlot];
-    std::snprintf(title, sizeof title, "%s (%s)", c.index_number, c.title);
+    // "%s (%s)" of a full index number and title is longer than a row's line: it is cut to one.
+    std::string title = std::string(c.index_number) + " (" + c.title + ")";
+    title.resize(std::min(title.size(), size_t(kEfbWrapSlot - 1)));
     char lines[kEfbWrapLines][kEfbWrapSlot] = {};
-    const int32_t count = std::clamp(efb_word_wrap(title, lines, edit ? kEditRowTitleChars : kRowTitleChars), 1,
+    const int32_t count = std::clamp(efb_word_wrap(title.c_str(), lines, edit ? kEditRowTitleChars : kRowTitleChars), 1,
                                      kEfbWrapLines);
     static constexpr float kOffsets[kEfbWrapLines][kEfbWrapLines] = {
         {0, 0, 0, 0}, {-7, 7, 0, 0}, {-14, 0, 14, 0}, {-19.5f, -6.5f, 6.5f, 19.5f}};
