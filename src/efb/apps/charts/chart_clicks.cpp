@@ -98,9 +98,8 @@ ChartRecord* listed_at(EfbUnit& u, int32_t n) {
 // A chart whose day picture is not on disk is asked for: its section marked for download, the slot's request.
 void fetch_if_missing(EfbUnit& u, int32_t slot, const ChartRecord& c) {
     if (c.day_image || c.day_file || !chart_ident_ok(c.airport)) return;
-    char path[kPathSize + 64], section[32];
-    const int n = std::snprintf(path, sizeof path, "%s\\EFB\\Airport\\%s\\Data.ini", g_addon_dir, c.airport);
-    if (n < 0 || size_t(n) >= sizeof path) return;
+    char path[kChartIndexPathSize], section[32];
+    if (!chart_index_path(path, c.airport)) return;
     std::snprintf(section, sizeof section, "Charts.%d", c.number);
     plat::write_private_profile_string(section, "download", "1", path);
     if (g_chart_client.library) chart_request_start(&u, slot);

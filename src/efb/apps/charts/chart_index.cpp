@@ -39,7 +39,7 @@ void picture_path(char (&out)[N], uint8_t& file, const char* ident, const char* 
     out[0] = '\0';
     file = 0;
     if (!plain_file_name(name)) return;
-    const int n = std::snprintf(out, N, "%s\\EFB\\Airport\\%s\\%s\\%s", g_addon_dir, ident, mode, name);
+    const int n = std::snprintf(out, N, "%s\\EFB\\Airport\\%s\\%s\\%s", addon_dir(), ident, mode, name);
     if (n < 0 || static_cast<size_t>(n) >= N) {
         out[0] = '\0';
         return;
@@ -103,6 +103,11 @@ int32_t chart_category_of(const char* text) {
     for (int32_t k = 0; k < static_cast<int32_t>(std::size(kCategoryNames)); ++k)
         if (std::strcmp(text, kCategoryNames[k]) == 0) return k;
     return kChartAirport;
+}
+
+bool chart_index_path(char (&out)[kChartIndexPathSize], const char* ident) {
+    const int n = std::snprintf(out, sizeof out, "%s\\EFB\\Airport\\%s\\Data.ini", addon_dir(), ident);
+    return n >= 0 && static_cast<size_t>(n) < sizeof out;
 }
 
 bool chart_ident_ok(const char* ident) {
@@ -199,9 +204,8 @@ void chart_announcement(const void* payload, size_t size) {
     for (const EfbUnit& u : g_efb_units)
         for (int32_t s = 0; s < kEfbChartSlots; ++s) asked = asked || slot_asks(u, s, ident);
     if (!asked) return;
-    char path[kPathSize + 64];
-    const int n = std::snprintf(path, sizeof path, "%s\\EFB\\Airport\\%s\\Data.ini", g_addon_dir, ident);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof path) return;
+    char path[kChartIndexPathSize];
+    if (!chart_index_path(path, ident)) return;
     int32_t first = 0, last = -1;
     if (mode == kAnnounceOne && index >= 0) {
         first = last = index;

@@ -36,5 +36,8 @@ plat::gfx::Image chart_record_picture(ChartRecord* record, bool night);
 
 // The category of an index's text, as written (anything else is an airport chart).
 int32_t chart_category_of(const char* text);
+// The airport's chart index under the add-on folder; false when the path does not fit.
+constexpr size_t kChartIndexPathSize = 1088;
+bool chart_index_path(char (&out)[kChartIndexPathSize], const char* ident);
 // A plain ident: 3 to 7 ASCII letters or digits.
 bool chart_ident_ok(const char* ident);
