@@ -1,5 +1,6 @@
 // The TERMINAL CHARTS rows of the screen's button pass: ROUTE SETUP's airport boxes and buttons, the chart
-// pages' soft keys and CHART UTILITIES' wide buttons. The pages give each its state.
+// pages' soft keys and CHART UTILITIES' wide buttons. The pages give each its state. SEARCH IDENT and SEARCH ALL,
+// which ROUTE SETUP offers too, are the airport search's rows.
 #include "efb/apps/charts/chart_buttons.h"
 
 
@@ -47,10 +48,6 @@ constexpr EfbButtonRow kChartButtonRows[kChartButtonRowCount] = {
     route_key(243, 120, "USE ARPTS", 133, "FROM FMS", 152, kLookDisabledFill),
     route_key(244, 190, "SHOW", 203, nullptr, 222, 0, other_page_label),
     route_key(245, 260, "COMPLETE", 282, nullptr, 0, 0),
-    {65, kLeftX, 190, 80, kKeyH, 0, 0, {{"SEARCH", 7, 203, kEfbLeft}, {"IDENT", 7, 222, kEfbLeft}}, 0, nullptr,
-     nullptr, 0},
-    {66, kLeftX, 260, 80, kKeyH, 0, 0, {{"SEARCH", 7, 273, kEfbLeft}, {"ALL", 7, 292, kEfbLeft}}, 0, nullptr,
-     nullptr, 0},
     {297, kRightX, 50, kKeyW, kKeyH, 0, 0, {{nullptr, 442, 63, kEfbRight}, {"MODE", 442, 82, kEfbRight}}, 0,
      nullptr, night_label, 0},
     right_key(298, 190, "ROTATE", 212),

@@ -4,5 +4,5 @@
 
 #include "efb/efb_buttons.h"
 
-constexpr size_t kChartButtonRowCount = 31;
+constexpr size_t kChartButtonRowCount = 29;
 extern const EfbButtonRow kChartButtonRows[kChartButtonRowCount];
