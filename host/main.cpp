@@ -12,6 +12,7 @@
 
 #include "host/aircraft_title.h"
 #include "host/companion.h"
+#include "host/outside_libraries.h"
 #include "host/weather.h"
 #include "host/file_reports.h"
 #include "host/gauge_api.h"
@@ -174,6 +175,9 @@ void print_summary(FILE* f, int64_t frames) {
                      static_cast<double>(host::g_sim.named_writes_in_updates) /
                          static_cast<double>(host::g_sim.named_write_updates),
                      static_cast<long long>(host::g_sim.named_writes_most));
+    // The chart client's airport requests, when its stand-in was asked any.
+    if (const int64_t n = plat::read_counter("chart_read_icao_calls", 0); n > 0)
+        std::fprintf(f, "  chart requests    %lld\n", static_cast<long long>(n));
     print_frame_costs(f, frames);
     host::print_file_reports(f);
 }
@@ -289,6 +293,8 @@ int main(int argc, char** argv) {
         return bad_input("cannot write the sound file " + paths.audio_out);
     host::g_sim.out_dir = paths.out_dir;
     set_environment(paths);
+    if (!host::install_outside_libraries(executable_dir() + "/outside", plat::documents_folder(), &error))
+        return bad_input(error);
     if (chdir(paths.sim_dir.c_str()) != 0) return bad_input("cannot enter the simulator folder " + paths.sim_dir);
     host::set_report_folders(plat::documents_folder(), paths.sim_dir);
 

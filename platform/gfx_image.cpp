@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include <jpeglib.h>   // after <cstdio>: it uses FILE and size_t without including their headers
 
@@ -20,11 +22,39 @@ namespace plat::gfx {
 
 struct ImageRec {
     cairo_surface_t* surface;   // ARGB32, premultiplied
+    // The picture halved once, twice, ...: made at the first draw that shrinks it that far, so that a strong
+    // reduction filters a few source pixels per screen pixel instead of every one.
+    std::vector<cairo_surface_t*> halves;
+    std::mutex halves_lock;
 };
 
 namespace {
 
 std::atomic<int32_t> g_live_images{0};
+
+// A draw that would shrink a picture below this (device pixels per picture pixel) draws from a halved copy
+// instead, halved again while that still holds: the filter then reads a few source pixels per device pixel.
+constexpr double kHalvingShrink = 0.5;
+
+// The surface at half its size (rounded up), filtered; null when it is a pixel wide or high already.
+cairo_surface_t* halved(cairo_surface_t* from) {
+    const int w = cairo_image_surface_get_width(from), h = cairo_image_surface_get_height(from);
+    if (w < 2 || h < 2) return nullptr;
+    cairo_surface_t* half = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, (w + 1) / 2, (h + 1) / 2);
+    if (cairo_surface_status(half) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(half);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(half);
+    cairo_scale(cr, 0.5, 0.5);
+    cairo_set_source_surface(cr, from, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return half;
+}
 
 // A file larger than this is no picture the module draws (a document page is a few megabytes).
 constexpr long long kMaxFileBytes = 64ll << 20;
@@ -49,7 +79,9 @@ Image wrap(cairo_surface_t* surface) {
         return nullptr;
     }
     ++g_live_images;
-    return new ImageRec{surface};
+    auto* rec = new ImageRec;
+    rec->surface = surface;
+    return rec;
 }
 
 struct Cursor {
@@ -202,7 +234,25 @@ bool draw_image_part(Graphics g, Image image, float x, float y, float w, float h
     cairo_translate(cr, -double(sx), -double(sy));
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     cairo_clip(cr);
-    cairo_set_source_surface(cr, image->surface, 0, 0);
+    // One picture pixel's size on the device, whatever the rotation: each halving doubles it.
+    double ux = 1.0, uy = 0.0, vx = 0.0, vy = 1.0;
+    cairo_user_to_device_distance(cr, &ux, &uy);
+    cairo_user_to_device_distance(cr, &vx, &vy);
+    const double shrink = std::fmin(std::hypot(ux, uy), std::hypot(vx, vy));
+    cairo_surface_t* source = image->surface;
+    double factor = 1.0;
+    {
+        std::lock_guard<std::mutex> lock(image->halves_lock);
+        for (size_t level = 0; shrink * factor < kHalvingShrink; ++level) {
+            cairo_surface_t* half = level < image->halves.size() ? image->halves[level] : halved(source);
+            if (!half) break;
+            if (level == image->halves.size()) image->halves.push_back(half);
+            source = half;
+            factor *= 2.0;
+        }
+    }
+    cairo_scale(cr, factor, factor);
+    cairo_set_source_surface(cr, source, 0, 0);
     // Edge pixels repeat outward, so that a scaled picture's border is not blended with transparency.
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
@@ -213,6 +263,7 @@ bool draw_image_part(Graphics g, Image image, float x, float y, float w, float h
 
 void image_delete(Image image) {
     if (!image) return;
+    for (cairo_surface_t* half : image->halves) cairo_surface_destroy(half);
     cairo_surface_destroy(image->surface);
     delete image;
     --g_live_images;

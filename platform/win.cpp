@@ -26,6 +26,7 @@ namespace plat {
 struct WindowRec {
     std::string class_name;
     WindowProc proc;
+    std::thread::id thread;   // the creator's: its loop delivers what other threads send
 };
 
 struct HookRec {
@@ -49,6 +50,7 @@ struct ClockThread {
     bool joining = false;   // its sleeps end at once, so that it sees its stop
     bool held = false;      // started on the manual clock outside its threads: it first runs at the next advance
     bool ended = false;
+    bool sending = false;   // waits for another thread's loop to take its message: no advance waits for it
 };
 
 struct ThreadRec {
@@ -127,6 +129,12 @@ std::string trim(std::string_view s) {
 
 uint32_t g_rand_state = 1;
 
+intptr_t deliver(Window window, uint32_t msg, uintptr_t wparam, intptr_t lparam);
+bool window_thread(Window window, std::thread::id* thread);
+intptr_t send_across(Window window, uint32_t msg, uintptr_t wparam, intptr_t lparam, std::thread::id to);
+void cancel_sent(Window window);
+bool deliver_one_sent(bool follow);
+
 std::mutex& module_lock() {
     static std::mutex m;
     return m;
@@ -156,7 +164,7 @@ uint32_t register_window_message(const char* name) {
 }
 
 Window create_window(const char* class_name, WindowProc proc) {
-    auto* w = new WindowRec{class_name ? class_name : "", proc};
+    auto* w = new WindowRec{class_name ? class_name : "", proc, std::this_thread::get_id()};
     std::lock_guard<std::mutex> lock(g_lock);
     windows().push_back(w);
     return w;
@@ -171,6 +179,7 @@ void destroy_window(Window window) {
         auto& t = timers();
         t.erase(std::remove_if(t.begin(), t.end(), [&](const TimerRec& r) { return r.window == window; }), t.end());
     }
+    cancel_sent(window);
     delete window;
 }
 
@@ -182,12 +191,6 @@ Window find_window(const char* class_name, const char*) {
 }
 
 namespace {
-bool window_alive(Window window) {
-    std::lock_guard<std::mutex> lock(g_lock);
-    auto& list = windows();
-    return std::find(list.begin(), list.end(), window) != list.end();
-}
-
 // Hooks of one kind on this thread, most recent first, as Windows calls them.
 std::vector<HookRec*> thread_hooks(int32_t kind) {
     std::lock_guard<std::mutex> lock(g_lock);
@@ -197,14 +200,30 @@ std::vector<HookRec*> thread_hooks(int32_t kind) {
         if ((*it)->kind == kind && (*it)->thread == std::this_thread::get_id()) out.push_back(*it);
     return out;
 }
-}  // namespace
 
-intptr_t send_message(Window window, uint32_t msg, uintptr_t wparam, intptr_t lparam) {
-    if (!window || !window_alive(window)) return 0;
+// On the window's own thread: its call-window hooks, then its procedure.
+intptr_t deliver(Window window, uint32_t msg, uintptr_t wparam, intptr_t lparam) {
     CallWndProcInfo info{lparam, wparam, msg, window};
     auto chain = thread_hooks(kHookCallWndProc);
     if (!chain.empty()) chain.front()->proc(0, 0, reinterpret_cast<intptr_t>(&info));
     return window->proc ? window->proc(window, msg, wparam, lparam) : 0;
+}
+
+bool window_thread(Window window, std::thread::id* thread) {
+    std::lock_guard<std::mutex> lock(g_lock);
+    auto& list = windows();
+    if (std::find(list.begin(), list.end(), window) == list.end()) return false;
+    *thread = window->thread;
+    return true;
+}
+
+}  // namespace
+
+intptr_t send_message(Window window, uint32_t msg, uintptr_t wparam, intptr_t lparam) {
+    std::thread::id owner;
+    if (!window || !window_thread(window, &owner)) return 0;
+    if (owner != std::this_thread::get_id()) return send_across(window, msg, wparam, lparam, owner);
+    return deliver(window, msg, wparam, lparam);
 }
 
 Hook set_windows_hook(int32_t kind, HookProc proc) {
@@ -282,6 +301,7 @@ bool timer_exists(Window window, uintptr_t id) {
 }
 
 void run_due_timers() {
+    pump_sent_messages();
     uint32_t now = get_tick_count();
     // Collect first: a timer procedure may set or kill timers.
     std::vector<TimerRec> due;
@@ -330,8 +350,21 @@ struct ClockShared {
     std::vector<ClockThread*> threads;   // started and not ended
     ClockThread* work_thread = nullptr;  // the thread that registered the frame work
     bool work_wanted = false;            // the host waits for that work
+    std::vector<struct SentMessage*> sent;   // sent from other threads, waiting for their window's loop
 };
 ClockShared& g_clock = *new ClockShared;
+
+// A message sent to a window of another thread; its sender waits on g_clock.cv until `done`.
+struct SentMessage {
+    Window window;
+    uint32_t msg;
+    uintptr_t wparam;
+    intptr_t lparam;
+    std::thread::id to;
+    ClockThread* sender;   // null for a thread the clock does not know
+    intptr_t result = 0;
+    bool done = false;
+};
 thread_local ClockThread* t_clock_thread = nullptr;
 constexpr auto kAdvanceTimeout = std::chrono::seconds(30);   // a thread stuck elsewhere does not hang the host
 
@@ -339,7 +372,7 @@ bool reached(uint32_t wake) { return static_cast<int32_t>(g_manual_ms.load() - w
 
 bool someone_owed() {
     for (ClockThread* t : g_clock.threads)
-        if (t->owed && !t->joining) return true;
+        if (t->owed && !t->joining && !t->sending) return true;
     return false;
 }
 
@@ -396,7 +429,86 @@ void clock_thread_ended(ClockThread* t) {
     g_clock.cv.notify_all();
 }
 
+bool clock_knows(const ClockThread* t) {
+    return std::find(g_clock.threads.begin(), g_clock.threads.end(), t) != g_clock.threads.end();
+}
+
+// As Windows does: the message waits for a call of the window's thread that takes sent messages, and the sender
+// waits for its answer. A clock thread waiting so is no thread an advance waits for, or the host's loop, which
+// pumps after the advance, would never run.
+intptr_t send_across(Window window, uint32_t msg, uintptr_t wparam, intptr_t lparam, std::thread::id to) {
+    ClockThread* self = t_clock_thread;
+    SentMessage m{window, msg, wparam, lparam, to, self};
+    std::unique_lock<std::mutex> lock(g_clock.mutex);
+    g_clock.sent.push_back(&m);
+    if (self) self->sending = true;
+    g_clock.cv.notify_all();
+    g_clock.cv.wait(lock, [&] { return m.done; });
+    return m.result;
+}
+
+void finish_sent(SentMessage* m, intptr_t result) {
+    if (m->sender && clock_knows(m->sender)) m->sender->sending = false;
+    m->result = result;
+    m->done = true;   // the sender may return and take `m` with it once the lock is released
+}
+
+void cancel_sent(Window window) {
+    std::lock_guard<std::mutex> lock(g_clock.mutex);
+    auto& q = g_clock.sent;
+    for (auto it = q.begin(); it != q.end();) {
+        if (!window || (*it)->window == window) {
+            finish_sent(*it, 0);
+            it = q.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    g_clock.cv.notify_all();
+}
+
+SentMessage* take_sent(std::thread::id me) {
+    auto& q = g_clock.sent;
+    for (auto it = q.begin(); it != q.end(); ++it)
+        if ((*it)->to == me) {
+            SentMessage* m = *it;
+            q.erase(it);
+            return m;
+        }
+    return nullptr;
+}
+
+// Delivers one message sent to this thread's windows; false when none waits. With follow, a clock thread's
+// sender runs on until it sleeps again or ends before this returns, so that what it does after the answer
+// falls at the same place in every headless run.
+bool deliver_one_sent(bool follow) {
+    SentMessage* m;
+    {
+        std::lock_guard<std::mutex> lock(g_clock.mutex);
+        m = take_sent(std::this_thread::get_id());
+    }
+    if (!m) return false;
+    std::thread::id owner;
+    const intptr_t r = window_thread(m->window, &owner) ? deliver(m->window, m->msg, m->wparam, m->lparam) : 0;
+    std::unique_lock<std::mutex> lock(g_clock.mutex);
+    ClockThread* sender = m->sender;
+    const bool wait = follow && sender && g_manual_clock.load() && clock_knows(sender);
+    if (wait) sender->owed = true;
+    finish_sent(m, r);
+    g_clock.cv.notify_all();
+    if (wait)
+        g_clock.cv.wait_for(lock, kAdvanceTimeout, [sender] {
+            return !clock_knows(sender) || !sender->owed || sender->sending || sender->joining;
+        });
+    return true;
+}
+
 }  // namespace
+
+void pump_sent_messages() {
+    while (deliver_one_sent(true)) {
+    }
+}
 
 bool advance_clock(uint32_t ms) {
     std::unique_lock<std::mutex> lock(g_clock.mutex);
@@ -711,6 +823,22 @@ void thread_join(Thread thread) {
         thread->clock->joining = true;
         g_clock.cv.notify_all();
     }
+    // A thread that sends to this thread's windows ends only once they answer, as a wait that takes sent
+    // messages lets it.
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(g_clock.mutex);
+            const auto me = std::this_thread::get_id();
+            g_clock.cv.wait(lock, [&] {
+                if (thread->clock->ended) return true;
+                for (const SentMessage* m : g_clock.sent)
+                    if (m->to == me) return true;
+                return false;
+            });
+            if (thread->clock->ended) break;
+        }
+        deliver_one_sent(false);
+    }
     if (thread->thread.joinable()) thread->thread.join();
     delete thread;
 }
@@ -840,6 +968,7 @@ void process_reset() {
         hooks().clear();
         timers().clear();
     }
+    cancel_sent(nullptr);
     g_manual_clock = false;
     g_manual_ms = 0;
     g_manual_start_ms = 0;

@@ -29,8 +29,13 @@ Window create_window(const char* class_name, WindowProc proc);
 void destroy_window(Window window);
 // Top-level window of that class (title ignored when null); null when none exists.
 Window find_window(const char* class_name, const char* title);
-// Synchronous: runs the call-window hooks of the window's thread, then the window procedure.
+// Synchronous: runs the call-window hooks of the window's thread, then the window procedure. From another thread
+// than the window's, the message waits until that thread pumps (pump_sent_messages, run_due_timers, or a
+// thread_join it is in) and the sender waits for the answer; 0 when the window goes first.
 intptr_t send_message(Window window, uint32_t msg, uintptr_t wparam, intptr_t lparam);
+// Delivers what other threads sent to the calling thread's windows. On the manual clock a sender that is a
+// clock thread runs on after its answer until it sleeps again or ends, before the next message goes.
+void pump_sent_messages();
 
 // Hooks, installed for the calling thread.
 enum : int32_t { kHookKeyboard = 2, kHookCallWndProc = 4 };

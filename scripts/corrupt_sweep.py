@@ -33,6 +33,8 @@ MODULE_DIR = f"{ADDON}/Jexa737VIZ/Jexa/737VIZ"
 FUEL_FILE = f"{MODULE_DIR}/Config.ini"
 # The livery's option file, which the shutdown writes (under the name it gives aircraft.cfg when there is none).
 LIVERY_OPTIONS = f"Documents/{MODULE_DIR}/MyConfig/"
+# The host puts the build's stand-ins of the add-on's outside libraries in place before the module starts.
+OUTSIDE_LIBRARIES = "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/gauges/"
 # The variant's autosave, the cockpit the shutdown writes.
 AUTOSAVE = f"Documents/{MODULE_DIR}/autosave_Max8.Save"
 # The two EFBs' settings, written back at every shutdown.
@@ -185,6 +187,8 @@ def unexpected_changes(before, after, aircraft_key):
             continue
         elif name not in before:
             if name.startswith(LIVERY_OPTIONS) and name.endswith(".ini"):
+                continue
+            if name.startswith(OUTSIDE_LIBRARIES) and name.endswith(".so"):
                 continue
             problems.append(f"made {name}")
         elif before[name] != after[name]:

@@ -190,12 +190,6 @@ int32_t load_image_resource(int32_t id, plat::gfx::Image* out) {
     return kImageLoaded;
 }
 
-// The announcements of the EFB's message and the chart lists they fill come with the chart service; until then
-// the hook passes every call on.
-intptr_t efb_copydata_hook(int32_t code, uintptr_t wparam, intptr_t lparam) {
-    return plat::call_next_hook(g_efb_hook, code, wparam, lparam);
-}
-
 void efb_start() {
     if (!g_efb_hook_installed) {
         if (!g_efb_msg_id) g_efb_msg_id = plat::register_window_message(kEfbMessageName);

@@ -1,10 +1,8 @@
 #include "efb/efb_page_homes.h"
 #include "efb/efb_buttons.h"
 
-void efb_draw_charts(plat::gfx::Graphics, int32_t) {}
 void efb_draw_preferences(plat::gfx::Graphics, int32_t) {}
 void efb_draw_sim_menu_ground(plat::gfx::Graphics, int32_t) {}
 void efb_draw_documents(plat::gfx::Graphics, int32_t) {}
 
-const EfbButtonTable kEfbChartButtons;
 const EfbButtonTable kEfbDocumentButtons;

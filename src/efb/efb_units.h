@@ -10,6 +10,7 @@
 #include "base/geodesy.h"
 #include "links/manager_fields.h"
 #include "links/shared_block_records.h"
+#include "navdb/nav_tables.h"
 #include "platform/gauge.h"
 #include "platform/gfx.h"
 #include "sim/sim_state.h"
@@ -27,6 +28,7 @@ constexpr int kEfbCameraCount = 3;
 constexpr int kEfbApps = 8;                 // app_last_page: entries 1..7 used
 constexpr int kEfbDropdowns = 9;
 constexpr int kEfbChartSlots = 6;
+constexpr int kEfbNearestResults = 10;
 constexpr int kEfbSearchResults = 256;
 constexpr int kEfbStations = 16;
 constexpr int kEfbTanks = 3;
@@ -97,6 +99,12 @@ struct ChartRecord {
     double fit_zoom, zoom;          // below 0 until fitted
     ChartRecord* next;
     ChartRecord* previous;
+    // From the airport's chart index. The pictures are decoded at their first draw, on the render thread.
+    char index_number[16];          // the list's sort key, in byte order
+    char title[256];
+    char day_path[1024];
+    char night_path[1024];
+    uint8_t day_file, night_file;   // the picture's file was there at the last announcement
 };
 
 // A document of the library, singly linked.
@@ -137,6 +145,14 @@ struct EfbChartAirport {
     char entry[6];                  // the slot's entry text
     LatLon position;
     int32_t state;                  // the slot's chart-service state
+    char name[30];
+};
+
+// One airport of the nearest-airport list: the runway it qualified through, measured to its threshold.
+struct EfbNearestAirport {
+    RunwayRecord runway;
+    double distance;                // NM
+    double bearing;                 // degrees magnetic, [0, 360)
 };
 
 struct EfbTakeoffInputs {
@@ -385,6 +401,13 @@ struct EfbUnit {
     int32_t chart_thread_unit;      // the connecting thread's parameter
     uint8_t chart_connected_once;
     ChartAirportSlot chart_slot_requests[kEfbChartSlots];
+    uint8_t chart_menu_shown;
+    uint8_t chart_night;
+    int32_t chart_rotation;         // 0, 90, 180, 270 clockwise
+    double chart_drawn_brightness;  // the brightness the chart layer was drawn at
+    int32_t chart_view_count, chart_view_index;
+    EfbNearestAirport nearest_results[kEfbNearestResults];
+    int32_t nearest_count, nearest_page, nearest_page_count;
 
     // Settings from EFB.ini, and the preferences page's edit copy.
     uint8_t nearest_filter;

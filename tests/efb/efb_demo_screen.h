@@ -1,6 +1,7 @@
 // The demo flight's first 400 frames on the 2-D panel, which the EFB's run checks share, and a snapshot of the
 // 447 x 591 screen read in design units.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/gfx.h"
@@ -38,5 +39,11 @@ struct Screen {
         return count(x, y, w, h, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
     }
 };
+
+// A usable button's grey face.
+inline bool grey_face(uint32_t v) {
+    const int r = (v >> 16) & 0xff, g = (v >> 8) & 0xff, b = v & 0xff;
+    return r == g && g == b && r > 60 && r < 140;
+}
 
 }  // namespace efb_demo

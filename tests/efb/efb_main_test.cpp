@@ -428,7 +428,9 @@ TEST_F(EfbMain, TheFmcAirportsFillTheFirstTwoChartSlots) {
     EXPECT_STREQ(a[1].entry, "");
     EXPECT_STREQ(a[2].entry, "KX");
     // The list then opens on the first slot with an airport.
+    // USE ARPTS FROM FMS takes the FMS airports again first: without an origin the first slot stays empty.
     unit().chart_airports[0].ident[0] = '\0';
+    g_efb_aircraft.origin[0] = '\0';
     click_and_run(0, 304);
     EXPECT_EQ(unit().page_id, kEfbPageChartList);
     EXPECT_EQ(unit().chart_slot, 1);

@@ -6,6 +6,7 @@
 
 #include "efb_demo_screen.h"
 #include "platform/gfx.h"
+#include "efb/efb_demo_screen.h"
 #include "support/sim_run.h"
 
 namespace efb_screen_run_test {
@@ -15,12 +16,8 @@ namespace {
 namespace gfx = plat::gfx;
 
 using efb_demo::demo_on_2d_panel;
+using efb_demo::grey_face;
 using efb_demo::Screen;
-
-bool grey_face(uint32_t v) {
-    const int r = (v >> 16) & 0xff, g = (v >> 8) & 0xff, b = v & 0xff;
-    return r == g && g == b && r > 60 && r < 140;
-}
 
 TEST(EfbScreenRun, PwrOpensTheMainMenuWithItsApplications) {
     const sim_run::Shared& run = demo_on_2d_panel();
@@ -32,8 +29,9 @@ TEST(EfbScreenRun, PwrOpensTheMainMenuWithItsApplications) {
     // Usable faces: AIRPORT MAP, PERFORMANCE, IDENT PAGE, SYSTEM PAGE, VIDEO, DOCUMENTS, INITIALIZE FLIGHT.
     for (const auto& p : {std::pair{160, 50}, {160, 120}, {160, 470}, {160, 540}, {290, 50}, {290, 120}, {290, 540}})
         EXPECT_TRUE(grey_face(s.at(p.first, p.second))) << p.first << ", " << p.second;
-    // TERMINAL CHARTS without the chart service: a dark face.
-    EXPECT_EQ(s.at(160, 230), background);
+    // TERMINAL CHARTS with the chart client the add-on's gauges folder holds.
+    EXPECT_TRUE(grey_face(s.at(160, 230)));
+    EXPECT_NE(s.at(160, 230), background);
     EXPECT_GT(s.white_in(180, 0, 90, 20), 20) << "MAIN MENU";
 }
 

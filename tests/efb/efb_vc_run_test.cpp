@@ -96,11 +96,12 @@ TEST(EfbVcRun, TheL7SoftKeyOpensTheIdentPage) {
     EXPECT_TRUE(grey(rgb(menu, 160, 470))) << "IDENT PAGE's face";
     EXPECT_FALSE(grey(rgb(ident, 160, 470)));
     EXPECT_EQ(rgb(ident, 160, 470), rgb(ident, 223, 400)) << "the IDENT page's background";
-    // "EFB EFFECTIVITY CONFIGURATION" is IDENT's alone: white pixels on its line.
+    // "EFB EFFECTIVITY CONFIGURATION" is IDENT's alone: white pixels on its line, between the menu's columns (whose
+    // TERMINAL CHARTS label lies on the same line).
     const auto white = [](uint32_t v) { return (v >> 16 & 0xff) > 200 && (v >> 8 & 0xff) > 200 && (v & 0xff) > 200; };
     int white_menu = 0, white_ident = 0;
     for (int y = 212; y < 228; ++y)
-        for (int x = 80; x < 370; ++x) {
+        for (int x = 184; x < 272; ++x) {
             white_menu += white(rgb(menu, x, y));
             white_ident += white(rgb(ident, x, y));
         }

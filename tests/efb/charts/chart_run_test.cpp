@@ -1,0 +1,73 @@
+// The first officer's EFB in the demo on the 2-D panel: TERMINAL CHARTS signs in through the chart client
+// stand-in, USE ARPTS FROM FMS and COMPLETE ask for KSEA's and KPDX's charts, the clip shows KSEA's airport
+// diagram, which opens and turns a quarter; the nearest airports are listed with and without the criteria; the
+// module's unload removes the chart cache again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/gfx.h"
+#include "efb/efb_demo_screen.h"
+#include "support/sim_run.h"
+
+namespace chart_run_test {
+
+namespace gfx = plat::gfx;
+
+using efb_demo::demo_on_2d_panel;
+using efb_demo::grey_face;
+using efb_demo::Screen;
+
+bool white(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
+bool cyan(int r, int g, int b) { return b > 150 && g > 150 && r < 100; }
+bool green(int r, int g, int b) { return g > 150 && r < 120 && b < 120; }
+
+TEST(ChartRun, TheClipOfTheAnnouncedAirportOpensItsDiagram) {
+    const sim_run::Shared& run = demo_on_2d_panel();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string summary = sim_run::read_file(run.dir / "out/summary.txt");
+    EXPECT_NE(summary.find("chart requests    2\n"), std::string::npos) << "one request for each airport";
+
+    Screen setup((run.dir / "out/EFB2_Screen_POPUP_f00213.png").string());
+    ASSERT_NE(setup.dc, nullptr);
+    EXPECT_TRUE(grey_face(setup.at(370, 125))) << "ROUTE SETUP's USE ARPTS FROM FMS";
+    EXPECT_FALSE(grey_face(setup.at(370, 265))) << "COMPLETE, with no airport yet, is disabled";
+
+    Screen list((run.dir / "out/EFB2_Screen_POPUP_f00235.png").string());
+    ASSERT_NE(list.dc, nullptr);
+    EXPECT_TRUE(grey_face(list.at(200, 115))) << "the clip's one row";
+    EXPECT_FALSE(grey_face(list.at(200, 185))) << "and no second";
+    EXPECT_GT(list.count(35, 130, 150, 20, white), 40) << "10-9 (AIRPORT DIAGRAM)";
+    EXPECT_GT(list.count(131, 493, 54, 38, green), 0) << "KSEA's tab chosen";
+
+    Screen chart((run.dir / "out/EFB2_Screen_POPUP_f00243.png").string());
+    ASSERT_NE(chart.dc, nullptr);
+    EXPECT_GT(chart.count(100, 100, 250, 300, white), 30000) << "the diagram's white sheet fills the view";
+    EXPECT_EQ(chart.count(0, 0, 447, 60, white) < 3000, true) << "only texts in the header band";
+    Screen turned((run.dir / "out/EFB2_Screen_POPUP_f00257.png").string());
+    ASSERT_NE(turned.dc, nullptr);
+    EXPECT_TRUE(grey_face(turned.at(350, 90))) << "the menu shown: NIGHT MODE";
+    // Turned a quarter, the diagram's header bar runs down its right side.
+    EXPECT_LT(chart.at(223, 85) & 0xff, 60u);
+    EXPECT_LT(turned.at(430, 300) & 0xff, 60u);
+    EXPECT_GT(turned.at(223, 150) & 0xff, 200u);
+
+    // NEAREST AIRPORTS at the gate: the airports of the criteria, their box drawn; without the criteria none.
+    Screen nearest((run.dir / "out/EFB2_Screen_POPUP_f00288.png").string());
+    Screen all((run.dir / "out/EFB2_Screen_POPUP_f00298.png").string());
+    ASSERT_NE(nearest.dc, nullptr);
+    ASSERT_NE(all.dc, nullptr);
+    for (const Screen* page : {&nearest, &all}) {
+        for (int row = 0; row < 5; ++row) EXPECT_TRUE(grey_face(page->at(200, 118 + 70 * row))) << row;
+        EXPECT_GT(page->count(7, 120, 45, 18, white), 40) << "the first row's ident";
+    }
+    EXPECT_GT(nearest.count(123, 475, 3, 102, cyan), 60) << "the criteria's frame";
+    EXPECT_EQ(all.count(123, 475, 3, 102, cyan), 0);
+
+    const std::filesystem::path cache =
+        run.dir / "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/EFB/Airport";
+    EXPECT_FALSE(std::filesystem::exists(cache)) << "the chart cache goes with the module";
+}
+
+}  // namespace chart_run_test
