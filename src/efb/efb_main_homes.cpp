@@ -27,6 +27,5 @@ EfbPoint* efb_map_project(EfbPoint* out, const LatLon* centre, double range, uin
 }
 
 void efb_draw_video_pictures(EfbUnit*) {}
-void doc_clamp_page_pan(int32_t, double*, double*) {}
 
 void efb_click_app_buttons(EfbUnit*, int32_t, EfbClickOutcome*) {}

@@ -11,11 +11,9 @@ void efb_draw_charts(plat::gfx::Graphics, int32_t) {}
 void efb_draw_system_pages(plat::gfx::Graphics, int32_t) {}
 void efb_draw_sim_menu(plat::gfx::Graphics, int32_t) {}
 void efb_draw_video(plat::gfx::Graphics, int32_t) {}
-void efb_draw_documents(plat::gfx::Graphics, int32_t) {}
 void efb_draw_contamination_dialog(plat::gfx::Graphics, int32_t) {}
 
 const EfbButtonTable kEfbMapButtons;
 const EfbButtonTable kEfbPerformanceButtons;
 const EfbButtonTable kEfbChartButtons;
 const EfbButtonTable kEfbSimMenuButtons;
-const EfbButtonTable kEfbDocumentButtons;

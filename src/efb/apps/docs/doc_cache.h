@@ -50,6 +50,9 @@ void doc_workers_join();
 // The same for one unit; nothing when neither was started.
 void doc_unit_join(int32_t unit);
 
+// PGUP and PGDN on a page view: the page before or after, rendering the one four further on once cached.
+void doc_turn_page(EfbUnit* unit, bool forward);
+
 // Removes a history entry (the cursor cleared when it pointed at it) and pushes a new one at the head.
 void doc_history_push(DocHistoryEntry** head, DocHistoryEntry** cursor, EfbDocument* document, BookmarkNode* chapter,
                       int32_t page, bool match_page);
