@@ -14,6 +14,8 @@
 #include "efb/efb_page_homes.h"
 #include "efb/efb_screen.h"
 #include "efb/efb_units.h"
+#include "sim/sim_mirror.h"
+#include "base/numeric.h"
 
 namespace gfx = plat::gfx;
 
@@ -401,7 +403,211 @@ void draw_lines(const DocTools& t) {
 
 // ---- Search set-up and results ----------------------------------------------------------------------------
 
-void draw_search_pages(const DocTools&, EfbUnit&) {}
+enum : int32_t {
+    kSelectAll = 870, kFindAll = 875, kFindPhrase = 876, kFindAny = 877, kWholeWords = 878, kListThumb = 879,
+    kListAbove = 880, kListBelow = 881, kListUp = 882, kListDown = 883, kTermBox = 884, kSearchButton = 885,
+    kHitRowBase = 886, kHitsThumb = 902, kHitsAbove = 903, kHitsBelow = 904, kHitsUp = 905, kHitsDown = 906,
+    kOpenDocument = 907,
+};
+constexpr int32_t kKeyboardTop = 330, kSelectWidth = 60, kHitWidth = 53, kProgressCells = 8;
+constexpr double kProgressDone = 0.99;
+
+// A row of the search options: a check box or a diamond, marked when chosen, and its label.
+void draw_choice(const DocTools& t, EfbUnit& u, int32_t id, const char* label, float x, float y, bool marked,
+                 bool diamond, float width) {
+    u.button_state[id] = kStateUsable;
+    const float mx = x + 2, my = y + 7, m = 14;
+    if (diamond) {
+        const gfx::PointF p[] = {{mx + m / 2, my}, {mx + m, my + m / 2}, {mx + m / 2, my + m}, {mx, my + m / 2}};
+        gfx::draw_polygon(t.g, t.white_pen, p, 4);
+        if (marked) {
+            const gfx::PointF q[] = {{mx + m / 2, my + 3}, {mx + m - 3, my + m / 2}, {mx + m / 2, my + m - 3},
+                                     {mx + 3, my + m / 2}};
+            gfx::fill_polygon(t.g, t.white, q, 4);
+        }
+    } else {
+        gfx::draw_rectangle(t.g, t.white_pen, mx, my, m, m);
+        if (marked) gfx::fill_rectangle(t.g, t.white, mx + 3, my + 3, m - 6, m - 6);
+    }
+    text(t, label, t.f15, x + 22, y + 14, kEfbLeft, t.white);
+    if (inside(u, x, y, width, 28)) {
+        u.hot_button_draw = id;
+        gfx::draw_rectangle(t.g, t.white_pen, x, y, width, 28);
+    }
+}
+
+struct ScrollBar {
+    int32_t state_id, above_id, below_id, up_id, down_id;
+    float x, top, height;          // the track
+    float band_top, band_bottom;   // the track's part between the arrows
+    float thumb_span, thumb_height;
+};
+constexpr ScrollBar kListBar{kListThumb, kListAbove, kListBelow, kListUp, kListDown, 263, 30, 137, 63, 134, 35.5f, 33};
+constexpr ScrollBar kHitsBar{kHitsThumb, kHitsAbove, kHitsBelow, kHitsUp, kHitsDown, 408, 79.5f, 439, 112.5f, 485.5f,
+                             298.4f, 74.6f};
+
+void draw_scroll(const DocTools& t, EfbUnit& u, const ScrollBar& b, int32_t page, int32_t pages) {
+    const uint8_t state = u.button_state[b.state_id];
+    if (state == kStateAbsent) return;
+    constexpr float w = 33;
+    const float bottom = b.top + b.height;
+    const gfx::PointF up[] = {{b.x, b.band_top - 3}, {b.x + w, b.band_top - 3}, {b.x + w / 2, b.top}};
+    const gfx::PointF down[] = {{b.x, b.band_bottom + 3}, {b.x + w, b.band_bottom + 3}, {b.x + w / 2, bottom}};
+    if (state == kStateUsable) {
+        gfx::fill_rectangle(t.g, t.face, b.x, b.top, w, b.height);
+        gfx::fill_polygon(t.g, t.black, up, 3);
+        gfx::fill_polygon(t.g, t.black, down, 3);
+    } else {
+        gfx::draw_rectangle(t.g, t.cyan_pen, b.x, b.top, w, b.height);
+        gfx::draw_polygon(t.g, t.cyan_pen, up, 3);
+        gfx::draw_polygon(t.g, t.cyan_pen, down, 3);
+    }
+    const float thumb = b.band_top + (pages > 1 ? b.thumb_span * float(page - 1) / float(pages - 1) : 0.0f);
+    if (pages > 1) gfx::fill_rectangle(t.g, t.frame, b.x, thumb, w, b.thumb_height);
+    if (u.pointer_x < b.x || u.pointer_x > b.x + w) return;
+    const double y = u.pointer_y;
+    if (y >= b.band_top && y <= b.band_bottom) {
+        u.hot_button_draw = y <= thumb ? b.above_id : y <= thumb + b.thumb_height ? b.state_id : b.below_id;
+        gfx::draw_rectangle(t.g, t.white_pen, b.x, b.band_top, w, b.band_bottom - b.band_top);
+        return;
+    }
+    const bool on_up = y >= b.top && y < b.band_top, on_down = y > b.band_bottom && y <= bottom;
+    if (!on_up && !on_down) return;
+    if (state != kStateUsable) {
+        u.hot_button_draw = 0;   // a disabled arrow lets nothing beneath it react
+        return;
+    }
+    u.hot_button_draw = on_up ? b.up_id : b.down_id;
+    gfx::draw_rectangle(t.g, t.white_pen, b.x, on_up ? b.top : b.band_bottom, w, w);
+}
+
+int32_t skipped_documents(int32_t page) { return page <= 1 ? 0 : page == 2 ? 3 : 4 * page - 5; }
+
+void draw_search_setup(const DocTools& t, EfbUnit& u) {
+    text(t, "Select Document(s) to Search:", t.f16, 7, 15, kEfbLeft, t.white);
+    gfx::draw_rectangle(t.g, t.frame_pen, 2, 25, 298, 147);
+    const int32_t page = std::max(u.doc_scope_page, 1);
+    int32_t index = 0, ticked = 0, count = 0;
+    for (const EfbDocument* d = u.doc_list; d; d = d->next, ++count) ticked += d->search_mark[0] ? 1 : 0;
+    if (page == 1) draw_choice(t, u, kSelectAll, "Select All Documents", 7, 31, ticked == count, false, 250);
+    const int32_t first = skipped_documents(page), rows = page == 1 ? 3 : 4;
+    for (EfbDocument* d = u.doc_list; d; d = d->next, ++index) {
+        d->scope_row = 0;
+        const int32_t i = index - first;
+        if (i < 0 || i >= rows) continue;
+        // The row's id less 870 is the row number the click looks for.
+        d->scope_row = i + 1;
+        char lines[kEfbWrapLines][kEfbWrapSlot] = {};
+        char label[kEfbWrapSlot + 4];
+        if (efb_word_wrap(d->name, lines, kSelectWidth) > 1)
+            std::snprintf(label, sizeof label, "%s..", lines[0]);
+        else
+            std::snprintf(label, sizeof label, "%s", d->name);
+        const float y = 31 + 35.0f * float(page == 1 ? i + 1 : i);
+        draw_choice(t, u, kSelectAll + d->scope_row, label, 7, y, d->search_mark[0] != 0, false, 250);
+    }
+    text(t, "Advanced Options:", t.f16, 312, 15, kEfbLeft, t.white);
+    gfx::draw_rectangle(t.g, t.frame_pen, 307, 25, 138, 147);
+    static constexpr const char* kModes[] = {"Find All Words", "Find Exact Phrase", "Find Any Words"};
+    for (int32_t m = 0; m < 3; ++m)
+        draw_choice(t, u, kFindAll + m, kModes[m], 312, 31 + 35.0f * float(m), u.doc_search_mode == m, true, 130);
+    draw_choice(t, u, kWholeWords, "Find Whole Words", 312, 136, u.doc_whole_words == 1, false, 130);
+    text(t, "Enter Search Term:", t.f16, 7, 200, kEfbLeft, t.white);
+    gfx::draw_rectangle(t.g, t.frame_pen, 2, 210, 443, 23);
+    char term[kEfbSearchTextSize + 2];
+    const bool cursor = saturate_to_i32(g_tok_tick18.value.n) % 16 < 8;
+    std::snprintf(term, sizeof term, cursor ? "%s|" : "%s", u.doc_search_text);
+    text(t, term, t.f18, 2, 222, kEfbLeft, t.white);
+    u.button_state[kTermBox] = kStateUsable;
+    if (inside(u, 2, 210, 443, 23)) {
+        u.hot_button_draw = kTermBox;
+        gfx::draw_rectangle(t.g, t.white_pen, 2, 210, 443, 23);
+    }
+    u.keyboard_top = kKeyboardTop;
+    efb_draw_keyboard(t.g, u.unit_index, kKeyboardTop);
+    const bool ready = std::strlen(u.doc_search_text) >= 2 && ticked > 0;
+    u.button_state[kSearchButton] = ready ? kStateUsable : kStateDisabled;
+    if (ready) {
+        gfx::fill_rectangle(t.g, u.doc_toggles[kSubSearch] ? t.green : t.face, 2, 253, 110, 57);
+    } else {
+        gfx::fill_rectangle(t.g, t.black, 2, 253, 110, 57);
+        gfx::draw_rectangle(t.g, t.cyan_pen, 2, 253, 110, 57);
+    }
+    text(t, "SEARCH", t.f18, 3, 282, kEfbLeft, ready ? t.white : t.cyan);
+    if (ready && inside(u, 2, 253, 110, 57)) {
+        u.hot_button_draw = kSearchButton;
+        gfx::draw_rectangle(t.g, t.white_pen, 2, 253, 110, 57);
+    }
+    u.button_state[886] = kStateUsable;
+    u.button_state[kListThumb] = u.doc_scope_pages >= 2 ? kStateUsable : kStateDisabled;
+    draw_scroll(t, u, kListBar, page, u.doc_scope_pages);
+}
+
+void draw_results(const DocTools& t, EfbUnit& u) {
+    char line[kEfbSearchTextSize + 16];
+    std::snprintf(line, sizeof line, "Search:\"%s\"", u.doc_search_text);
+    text(t, line, t.f16, 7, 15, kEfbLeft, t.white);
+    if (u.doc_search_progress < kProgressDone) {
+        text(t, "Progress:", t.f16, 150, 15, kEfbLeft, t.white);
+        gfx::draw_rectangle(t.g, t.frame_pen, 220, 5, 100, 20);
+        for (int32_t i = 0; i < kProgressCells; ++i)
+            if (u.doc_search_progress > (i + 0.5) / kProgressCells)
+                gfx::fill_rectangle(t.g, t.green, 222 + 12.25f * float(i), 7, 9.75f, 16);
+    }
+    std::snprintf(line, sizeof line, "%d/%d", u.doc_hit_page, u.doc_hit_pages);
+    text(t, line, t.f16, 427, 15, kEfbRight, t.white);
+    gfx::draw_line(t.g, t.white_pen, 0, 40, kScreenW, 40);
+    gfx::draw_rectangle(t.g, t.frame_pen, 2, 50, 443, 472);
+    text(t, "HITS", t.f13, 10, 64.75f, kEfbLeft, t.white);
+    text(t, "Document and Chapter", t.f13, 50, 64.75f, kEfbLeft, t.white);
+    bool selected = false;
+    for (SearchHit* h = u.doc_hits; h; h = h->next) {
+        h->button_id = 0;
+        selected |= h->selected != 0;
+    }
+    int32_t skip = (std::max(u.doc_hit_page, 1) - 1) * kDocHitsPerPage, row = 0;
+    for (SearchHit* h = u.doc_hits; h && row < kDocHitsPerPage; h = h->next) {
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
+        if (!h->chapter) continue;
+        ++row;
+        const float y = 79.5f + 29.5f * float(row - 1);
+        if (h->selected)
+            gfx::fill_rectangle(t.g, t.green, 4, y, 399, 27.5f);
+        else if (row % 2 == 1)
+            gfx::fill_rectangle(t.g, t.face, 4, y, 399, 27.5f);
+        std::snprintf(line, sizeof line, "%d", h->number);
+        text(t, line, t.f13, 20, y + 14.75f, kEfbLeft, t.white);
+        char lines[kEfbWrapLines][kEfbWrapSlot] = {};
+        const int32_t n = h->chapter->breadcrumb[0] ? efb_word_wrap(h->chapter->breadcrumb, lines, kHitWidth) : 1;
+        if (n == 1) {
+            text(t, lines[0], t.f13, 50, y + 14.75f, kEfbLeft, t.white);
+        } else {
+            char second[kEfbWrapSlot + 4];
+            std::snprintf(second, sizeof second, n == 2 ? "%s" : "%s..", lines[1]);
+            text(t, lines[0], t.f13, 50, y + 8.75f, kEfbLeft, t.white);
+            text(t, second, t.f13, 50, y + 20.75f, kEfbLeft, t.white);
+        }
+        h->button_id = kHitRowBase + row;
+        u.button_state[h->button_id] = kStateUsable;
+        if (!u.doc_menu_open && inside(u, 4, y, 399, 27.5)) {
+            u.hot_button_draw = h->button_id;
+            gfx::draw_rectangle(t.g, t.white_pen, 4, y, 399, 27.5f);
+        }
+    }
+    u.button_state[kOpenDocument] = selected ? kStateUsable : kStateDisabled;
+    u.button_state[kHitsThumb] = u.doc_hit_pages >= 2 ? kStateUsable : kStateDisabled;
+    draw_scroll(t, u, kHitsBar, std::max(u.doc_hit_page, 1), u.doc_hit_pages);
+}
+
+void draw_search_pages(const DocTools& t, EfbUnit& u) {
+    if (u.page_id == kPageSearch)
+        draw_search_setup(t, u);
+    else
+        draw_results(t, u);
+}
 
 // ---- The generic pass's rows ----------------------------------------------------------------------------
 
