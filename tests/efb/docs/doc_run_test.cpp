@@ -1,0 +1,89 @@
+// The captain's EFB in the demo on the 2-D panel: MENU, DOCUMENTS, the FCTM's contents with FUEL SYSTEM
+// expanded, FUEL SYSTEM - BOOST PUMP's page and PGDN to the next, through the add-on's own PDF reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/gfx.h"
+#include "support/sim_run.h"
+
+namespace doc_run_test {
+
+namespace {
+
+namespace gfx = plat::gfx;
+
+// The demo flight's first 400 frames on the 2-D panel: the run the EFB screen's checks share.
+const sim_run::Shared& demo_on_2d_panel() {
+    sim_run::RunInputs inputs = sim_run::demo_flight();
+    inputs.frames = 400;
+    inputs.panel = "panel_2d.cfg";
+    return sim_run::shared_run(inputs);
+}
+
+struct Screen {
+    gfx::Dc dc;
+    explicit Screen(const std::string& path) : dc(gfx::create_dc_from_png(path.c_str())) {}
+    ~Screen() { gfx::delete_dc(dc); }
+    uint32_t at(int x, int y) const { return gfx::dc_pixel(dc, x, y) & 0xffffff; }
+    int count(int x, int y, int w, int h, bool (*test)(uint32_t)) const {
+        int n = 0;
+        for (int py = y; py < y + h; ++py)
+            for (int px = x; px < x + w; ++px) n += test(at(px, py));
+        return n;
+    }
+};
+
+bool channel_all(uint32_t v, int lo, int hi) {
+    for (int s : {0, 8, 16}) {
+        const int c = (v >> s) & 0xff;
+        if (c < lo || c > hi) return false;
+    }
+    return true;
+}
+bool white(uint32_t v) { return channel_all(v, 200, 255); }
+bool grey_face(uint32_t v) { return channel_all(v, 60, 140) && (v & 0xff) == ((v >> 8) & 0xff); }
+bool dark(uint32_t v) { return channel_all(v, 0, 90); }
+
+const std::string kCache = "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/EFB/temp/FCTM/";
+
+TEST(DocRun, ContentsOfTheFctmWithFuelSystemExpanded) {
+    const sim_run::Shared& run = demo_on_2d_panel();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    Screen s((run.dir / "out/EFB1_Screen_POPUP_f00292.png").string());
+    ASSERT_NE(s.dc, nullptr);
+    EXPECT_GT(s.count(80, 0, 290, 20, white), 100) << "DOCUMENTS:TABLE OF CONTENTS";
+    for (int row : {0, 1, 5, 6}) EXPECT_TRUE(grey_face(s.at(8, 84 + int(29.5 * row)))) << "expander of row " << row;
+    for (int row : {2, 3}) EXPECT_TRUE(grey_face(s.at(18, 84 + int(29.5 * row)))) << "a section's expander, indented";
+    EXPECT_TRUE(grey_face(s.at(300, 81 + int(29.5 * 4) + 5))) << "PUMP., a row without children, on its bar";
+    EXPECT_FALSE(grey_face(s.at(300, 81 + 29 + 5))) << "FUEL SYSTEM has children: no bar";
+    EXPECT_GT(s.count(36, 90, 160, 12, white), 60) << "GENERAL INFORMATION";
+    EXPECT_FALSE(grey_face(s.at(8, 84 + int(29.5 * 9)))) << "nine rows";
+}
+
+TEST(DocRun, PagesComeFromTheReaderAndTurnWithPgdn) {
+    const sim_run::Shared& run = demo_on_2d_panel();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    Screen page4((run.dir / "out/EFB1_Screen_POPUP_f00304.png").string());
+    Screen page5((run.dir / "out/EFB1_Screen_POPUP_f00318.png").string());
+    ASSERT_NE(page4.dc, nullptr);
+    ASSERT_NE(page5.dc, nullptr);
+    for (const Screen* s : {&page4, &page5}) {
+        EXPECT_GT(s->count(100, 300, 240, 150, white), 240 * 150 * 9 / 10) << "the white paper, fitted";
+        EXPECT_TRUE(dark(s->at(20, 300))) << "beside the page";
+        EXPECT_GT(s->count(0, 36, 400, 20, white), 150) << "the breadcrumb";
+    }
+    // The page's title line differs: FUEL SYSTEM - BOOST PUMP on page 4, fuel pumps on page 5.
+    const int title4 = page4.count(95, 110, 230, 16, dark), title5 = page5.count(95, 110, 230, 16, dark);
+    EXPECT_GT(title4, title5 + 100);
+    EXPECT_TRUE(std::filesystem::exists(run.dir / (kCache + "Config.ini")));
+    EXPECT_TRUE(std::filesystem::exists(run.dir / (kCache + "page4.jpg")));
+    EXPECT_TRUE(std::filesystem::exists(run.dir / (kCache + "page5.jpg")));
+    EXPECT_FALSE(std::filesystem::exists(run.dir / (kCache + "page9.jpg"))) << "page 5 was no cache hit: no prefetch";
+    EXPECT_NE(run.file(kCache + "Bookmark.ini").find("Text=FUEL SYSTEM - BOOST PUMP"), std::string::npos);
+}
+
+}  // namespace
+
+}  // namespace doc_run_test
