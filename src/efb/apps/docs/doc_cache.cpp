@@ -7,6 +7,7 @@
 #include <mutex>
 #include <new>
 #include <system_error>
+#include <vector>
 
 #include "base/load_values.h"
 #include "base/state_lock.h"
@@ -34,16 +35,20 @@ constexpr int32_t kQueueSize = 8;
 constexpr uint32_t kCrcPolynomial = 0xEDB88320u;   // ISO 3309, reflected
 constexpr size_t kCrcChunk = 1 << 16;
 
-constexpr std::array<uint32_t, 256> make_crc_table() {
-    std::array<uint32_t, 256> t{};
+// Eight tables: the CRC of a byte followed by 0..7 zero bytes, so that eight bytes go in one step.
+using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
+constexpr CrcTables make_crc_tables() {
+    CrcTables t{};
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t c = i;
         for (int k = 0; k < 8; ++k) c = c & 1 ? kCrcPolynomial ^ (c >> 1) : c >> 1;
-        t[i] = c;
+        t[0][i] = c;
     }
+    for (size_t k = 1; k < 8; ++k)
+        for (uint32_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
     return t;
 }
-constexpr std::array<uint32_t, 256> kCrcTable = make_crc_table();
+constexpr CrcTables kCrc = make_crc_tables();
 
 // One lock per cache folder (by a hash of its name, so two folders may share one: never less serialised):
 // the cache checks and the reader's calls for one manual never interleave, whichever unit or search asks.
@@ -81,14 +86,41 @@ bool file_there(const std::string& windows_path) {
     return fs::is_regular_file(native(windows_path), ec);
 }
 
-BookmarkNode* find_key(BookmarkNode* from, BookmarkNode* head, const char* key) {
-    // Siblings and children mostly follow one another in file order: start after the last one found.
-    for (BookmarkNode* n = from; n; n = n->next)
-        if (str_compare_nocase(n->key, key) == 0) return n;
-    for (BookmarkNode* n = head; n && n != from; n = n->next)
-        if (str_compare_nocase(n->key, key) == 0) return n;
-    return nullptr;
+uint32_t key_hash(const char* key) {
+    uint32_t h = 2166136261u;
+    for (; *key; ++key) h = (h ^ uint8_t(std::tolower(static_cast<unsigned char>(*key)))) * 16777619u;
+    return h;
 }
+
+// The document's nodes by key (letter case aside), the first of equal keys in file order: the contents walk
+// asks for every sibling and child by key, most of them absent.
+class KeyTable {
+public:
+    explicit KeyTable(BookmarkNode* head) {
+        size_t n = 0;
+        for (BookmarkNode* b = head; b; b = b->next) ++n;
+        size_t slots = 16;
+        while (slots < 2 * n) slots <<= 1;
+        slots_.assign(slots, nullptr);
+        for (BookmarkNode* b = head; b; b = b->next) {
+            size_t at = key_hash(b->key) & (slots - 1);
+            while (slots_[at] && str_compare_nocase(slots_[at]->key, b->key) != 0) at = (at + 1) & (slots - 1);
+            if (!slots_[at]) slots_[at] = b;
+        }
+    }
+    BookmarkNode* find(const char* key) const {
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = key_hash(key) & mask; slots_[at]; at = (at + 1) & mask)
+            if (str_compare_nocase(slots_[at]->key, key) == 0) return slots_[at];
+        return nullptr;
+    }
+
+private:
+    std::vector<BookmarkNode*> slots_;
+};
+
+void build_rows(EfbUnit& u, EfbDocument* document, const KeyTable& keys, const char* prefix, int32_t* page,
+                int32_t* row);
 
 void copy_text(char* out, size_t size, const char* text) { std::snprintf(out, size, "%s", text ? text : ""); }
 
@@ -311,7 +343,14 @@ void walk_key(std::string& text, const EfbDocument& d, const BookmarkNode& node)
 
 uint32_t doc_crc32(uint32_t crc, const uint8_t* data, size_t size) {
     uint32_t c = ~crc;
-    for (size_t i = 0; i < size; ++i) c = kCrcTable[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const uint32_t lo = c ^ (uint32_t(data[i]) | uint32_t(data[i + 1]) << 8 | uint32_t(data[i + 2]) << 16 |
+                                 uint32_t(data[i + 3]) << 24);
+        c = kCrc[7][lo & 0xFF] ^ kCrc[6][(lo >> 8) & 0xFF] ^ kCrc[5][(lo >> 16) & 0xFF] ^ kCrc[4][lo >> 24] ^
+            kCrc[3][data[i + 4]] ^ kCrc[2][data[i + 5]] ^ kCrc[1][data[i + 6]] ^ kCrc[0][data[i + 7]];
+    }
+    for (; i < size; ++i) c = kCrc[0][(c ^ data[i]) & 0xFF] ^ (c >> 8);
     return ~c;
 }
 
@@ -426,21 +465,23 @@ void doc_bookmark_lookup(DocViewSlot* slot) {
     if (slot->chapter) copy_text(slot->chapter->breadcrumb, sizeof slot->chapter->breadcrumb, text.c_str());
 }
 
-void doc_build_toc_page(EfbUnit* unit, EfbDocument* document, const char* prefix, int32_t* page, int32_t* row,
-                        int32_t check_history) {
-    if (!unit || !document || !prefix || !page || !row) return;
-    EfbUnit& u = *unit;
-    if (check_history) {
-        if (!doc_history_holds(u.doc_toc_history, u.doc_toc_history_cursor)) u.doc_toc_history_cursor = nullptr;
-        if (!u.doc_toc_history_cursor) return;
-    }
-    BookmarkNode* from = document->bookmarks;
+namespace {
+
+void build_rows(EfbUnit& u, EfbDocument* document, const KeyTable& keys, const char* prefix, int32_t* page,
+                int32_t* row) {
+    char key[kDocTextSize + 16];
+    const size_t stem = std::min(std::strlen(prefix), size_t(kDocTextSize));
+    std::memcpy(key, prefix, stem);
+    key[stem] = '.';
     for (int32_t i = 0; i < kTocSiblingsMax; ++i) {
-        char key[kDocTextSize + 16];
-        std::snprintf(key, sizeof key, "%s.%d", prefix, i);
-        BookmarkNode* node = find_key(from, document->bookmarks, key);
+        // "%s.%d" without the formatter: the walk asks for every sibling and every child.
+        char digits[4];
+        int32_t n = 0;
+        for (int32_t v = i; n == 0 || v > 0; v /= 10) digits[n++] = char('0' + v % 10);
+        for (int32_t k = 0; k < n; ++k) key[stem + 1 + size_t(k)] = digits[n - 1 - k];
+        key[stem + 1 + size_t(n)] = '\0';
+        BookmarkNode* node = keys.find(key);
         if (!node) return;
-        from = node->next;
         if (*page == u.toc_page && *row >= 0 && *row < kDocTocRows) {
             TocRow& r = u.toc_rows[*row];
             r = TocRow{};
@@ -448,7 +489,7 @@ void doc_build_toc_page(EfbUnit* unit, EfbDocument* document, const char* prefix
             r.expanded = node->expanded;
             char child[kDocTextSize + 16];
             std::snprintf(child, sizeof child, "%s.0", node->key);
-            r.has_children = find_key(node->next, document->bookmarks, child) != nullptr;
+            r.has_children = keys.find(child) != nullptr;
             r.depth = node->depth;
             char lines[kEfbWrapLines][kEfbWrapSlot] = {};
             const int32_t width = std::max(kTocWrapBase - 2 * int32_t(node->depth), kTocWrapMin);
@@ -463,8 +504,21 @@ void doc_build_toc_page(EfbUnit* unit, EfbDocument* document, const char* prefix
             *row = 0;
             ++*page;
         }
-        if (node->expanded) doc_build_toc_page(unit, document, node->key, page, row, 0);
+        if (node->expanded) build_rows(u, document, keys, node->key, page, row);
     }
+}
+
+}  // namespace
+
+void doc_build_toc_page(EfbUnit* unit, EfbDocument* document, const char* prefix, int32_t* page, int32_t* row,
+                        int32_t check_history) {
+    if (!unit || !document || !prefix || !page || !row) return;
+    EfbUnit& u = *unit;
+    if (check_history) {
+        if (!doc_history_holds(u.doc_toc_history, u.doc_toc_history_cursor)) u.doc_toc_history_cursor = nullptr;
+        if (!u.doc_toc_history_cursor) return;
+    }
+    build_rows(u, document, KeyTable(document->bookmarks), prefix, page, row);
 }
 
 void doc_rebuild_toc(EfbUnit* unit, EfbDocument* document, int32_t check_history) {
