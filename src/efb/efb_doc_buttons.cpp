@@ -5,7 +5,9 @@
 
 #include "efb/apps/docs/doc_cache.h"
 #include "efb/apps/docs/doc_search.h"
+#include "efb/efb_buttons.h"
 #include "efb/efb_main_homes.h"
+#include "efb/efb_screen.h"
 #include "efb/efb_units.h"
 
 namespace {
@@ -147,6 +149,20 @@ void collapse(EfbUnit& u, bool toc) {
 }
 
 }  // namespace
+
+// The bottom buttons the screen's button pass draws: COLLAPSE BOOKMARKS, COLLAPSE TOC, DOCUMENT LIBRARY and OPEN
+// DOCUMENT; the pages set their states.
+constexpr EfbButtonRow kRows[] = {
+    {838, 335, 533, 110, 57, 440, 590, {{"COLLAPSE", 444, 553, kEfbRight}, {"BOOKMARKS", 444, 571, kEfbRight}},
+     0, nullptr, nullptr},
+    {839, 335, 533, 110, 57, 440, 590, {{"COLLAPSE TOC", 444, 562, kEfbRight}}, 0, nullptr, nullptr},
+    {886, 335, 253, 110, 57, 440, 310, {{"DOCUMENT", 444, 273, kEfbRight}, {"LIBRARY", 444, 291, kEfbRight}}, 0,
+     nullptr, nullptr},
+    {907, 335, 533, 110, 57, 440, 590, {{"OPEN", 444, 553, kEfbRight}, {"DOCUMENT", 444, 571, kEfbRight}}, 0,
+     nullptr, nullptr},
+};
+
+const EfbButtonTable kEfbDocumentButtons{kRows};
 
 void efb_click_documents(EfbUnit* unit, int32_t button, EfbClickOutcome*) {
     if (!unit) return;

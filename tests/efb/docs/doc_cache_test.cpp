@@ -115,7 +115,9 @@ TEST_F(DocCache, IndexLoadByModeAndOutcome) {
             ASSERT_NE(unit().doc_visit_list, nullptr);
             EXPECT_EQ(unit().doc_visit_list->page, 1);
         }
-        if (c.mode == kDocIndexHistory && listed) EXPECT_EQ(unit().doc_toc_return_page, c.page_before);
+        if (c.mode == kDocIndexHistory && listed) {
+            EXPECT_EQ(unit().doc_toc_return_page, c.page_before);
+        }
         doc_free_lists(&unit());
     }
     // Without the reader nothing changes; without a document a unit's load fails.

@@ -6,6 +6,8 @@
 
 #include "efb/apps/docs/doc_search.h"
 #include "efb/docs/doc_test_util.h"
+#include "efb/efb_buttons.h"
+#include "efb/efb_main_homes.h"
 #include "efb/efb_render.h"
 
 namespace {

@@ -609,21 +609,7 @@ void draw_search_pages(const DocTools& t, EfbUnit& u) {
         draw_results(t, u);
 }
 
-// ---- The generic pass's rows ----------------------------------------------------------------------------
-
-constexpr EfbButtonRow kRows[] = {
-    {kCollapseToc, 335, 533, 110, 57, 440, 590, {{"COLLAPSE", 444, 553, kEfbRight}, {"BOOKMARKS", 444, 571, kEfbRight}},
-     0, nullptr, nullptr},
-    {kCollapseHistory, 335, 533, 110, 57, 440, 590, {{"COLLAPSE TOC", 444, 562, kEfbRight}}, 0, nullptr, nullptr},
-    {886, 335, 253, 110, 57, 440, 310, {{"DOCUMENT", 444, 273, kEfbRight}, {"LIBRARY", 444, 291, kEfbRight}}, 0,
-     nullptr, nullptr},
-    {907, 335, 533, 110, 57, 440, 590, {{"OPEN", 444, 553, kEfbRight}, {"DOCUMENT", 444, 571, kEfbRight}}, 0,
-     nullptr, nullptr},
-};
-
 }  // namespace
-
-const EfbButtonTable kEfbDocumentButtons{kRows};
 
 int32_t doc_tile_lines(const char* name, char (*lines)[128]) {
     if (!name || !lines) return 0;
