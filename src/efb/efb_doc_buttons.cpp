@@ -92,25 +92,35 @@ void open_hit(EfbUnit& u) {
     }
 }
 
-// PREVIOUS and NEXT HISTORY ITEM: the cursor moves, and a page of 2 or more is shown from the history.
-void history_step(EfbUnit& u, bool previous) {
-    u.doc_menu_open = 0;
-    if (!doc_history_holds(u.doc_visit_list, u.doc_visit_current)) u.doc_visit_current = nullptr;
-    DocHistoryEntry*& c = u.doc_visit_current;
+// A history's cursor one entry older (previous) or newer, dropped first when it left the list; without one,
+// PREVIOUS takes the entry `start` picks.
+template <class Start>
+void move_cursor(DocHistoryEntry* head, DocHistoryEntry*& c, bool previous, Start start) {
+    if (!doc_history_holds(head, c)) c = nullptr;
     if (previous) {
-        if (c) {
-            if (c->next) c = c->next;
-        } else if ((c = u.doc_visit_list)) {
-            const DocViewSlot& open = u.doc_open_place;
-            if (u.page_id == kPageView && open.document && c->document &&
-                std::strcmp(c->document->name, open.document->name) == 0 && c->page == open.page && c->next)
-                c = c->next;
-        }
-    } else if (c && c != u.doc_visit_list) {
-        DocHistoryEntry* newer = u.doc_visit_list;
+        if (!c) c = start();
+        else if (c->next) c = c->next;
+    } else if (c && c != head) {
+        DocHistoryEntry* newer = head;
         while (newer && newer->next != c) newer = newer->next;
         if (newer) c = newer;
     }
+}
+
+// PREVIOUS and NEXT HISTORY ITEM: the cursor moves, and a page of 2 or more is shown from the history.
+void history_step(EfbUnit& u, bool previous) {
+    u.doc_menu_open = 0;
+    DocHistoryEntry*& c = u.doc_visit_current;
+    move_cursor(u.doc_visit_list, c, previous, [&] {
+        // The newest entry, unless it is the page the view shows.
+        DocHistoryEntry* newest = u.doc_visit_list;
+        const DocViewSlot& open = u.doc_open_place;
+        if (newest && u.page_id == kPageView && open.document && newest->document &&
+            std::strcmp(newest->document->name, open.document->name) == 0 && newest->page == open.page &&
+            newest->next)
+            return newest->next;
+        return newest;
+    });
     if (!c || u.doc_state != kDocPageShown || c->page < 2) return;
     u.doc_state = kDocPageLoading;
     if (u.page_id != kPageHistoryView) {
@@ -124,19 +134,12 @@ void history_step(EfbUnit& u, bool previous) {
 // PREVIOUS and NEXT BOOKMARK: the contents history's cursor moves and that manual's contents load.
 void bookmark_step(EfbUnit& u, bool previous) {
     u.doc_menu_open = 0;
-    if (!doc_history_holds(u.doc_toc_history, u.doc_toc_history_cursor)) u.doc_toc_history_cursor = nullptr;
     DocHistoryEntry*& c = u.doc_toc_history_cursor;
-    if (previous) {
-        if (c) {
-            if (c->next) c = c->next;
-        } else if (DocHistoryEntry* newest = u.doc_toc_history) {
-            c = newest->document && newest->next ? newest->next : newest;
-        }
-    } else if (c && c != u.doc_toc_history) {
-        DocHistoryEntry* newer = u.doc_toc_history;
-        while (newer && newer->next != c) newer = newer->next;
-        if (newer) c = newer;
-    }
+    move_cursor(u.doc_toc_history, c, previous, [&] {
+        // The newest entry's older neighbour when the newest names a manual: that one is shown already.
+        DocHistoryEntry* newest = u.doc_toc_history;
+        return newest && newest->document ? newest->next : newest;
+    });
     if (!c) return;
     u.doc_bookmark_place = DocViewSlot{c->document, c->chapter, c->page};
     load_index(u, c->document, kDocIndexHistory, 0);

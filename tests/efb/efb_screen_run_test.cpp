@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "efb/efb_demo_screens.h"
 #include "platform/gfx.h"
 #include "support/sim_run.h"
 
@@ -13,36 +14,9 @@ namespace {
 
 namespace gfx = plat::gfx;
 
-// The demo flight's first 400 frames on the 2-D panel, as the panels' comparison runs them.
-const sim_run::Shared& demo_on_2d_panel() {
-    sim_run::RunInputs inputs = sim_run::demo_flight();
-    inputs.frames = 400;
-    inputs.panel = "panel_2d.cfg";
-    return sim_run::shared_run(inputs);
-}
-
-// A snapshot of the 447 x 591 screen, read in design units.
-struct Screen {
-    gfx::Dc dc;
-    explicit Screen(const std::string& path) : dc(gfx::create_dc_from_png(path.c_str())) {}
-    ~Screen() { gfx::delete_dc(dc); }
-    uint32_t at(int x, int y) const { return gfx::dc_pixel(dc, x, y) & 0xffffff; }
-    // Pixels near white within a box: text.
-    int white_in(int x, int y, int w, int h) const {
-        int n = 0;
-        for (int py = y; py < y + h; ++py)
-            for (int px = x; px < x + w; ++px) {
-                const uint32_t v = at(px, py);
-                n += (v & 0xff) > 200 && ((v >> 8) & 0xff) > 200 && ((v >> 16) & 0xff) > 200;
-            }
-        return n;
-    }
-};
-
-bool grey_face(uint32_t v) {
-    const int r = (v >> 16) & 0xff, g = (v >> 8) & 0xff, b = v & 0xff;
-    return r == g && g == b && r > 60 && r < 140;
-}
+const sim_run::Shared& demo_on_2d_panel() { return efb_demo_on_2d_panel(); }
+using Screen = EfbScreenShot;
+bool grey_face(uint32_t v) { return efb_grey_face(v); }
 
 TEST(EfbScreenRun, PwrOpensTheMainMenuWithItsApplications) {
     const sim_run::Shared& run = demo_on_2d_panel();

@@ -5,35 +5,14 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/gfx.h"
+#include "efb/efb_demo_screens.h"
 #include "support/sim_run.h"
 
 namespace doc_run_test {
 
 namespace {
 
-namespace gfx = plat::gfx;
-
-// The demo flight's first 400 frames on the 2-D panel: the run the EFB screen's checks share.
-const sim_run::Shared& demo_on_2d_panel() {
-    sim_run::RunInputs inputs = sim_run::demo_flight();
-    inputs.frames = 400;
-    inputs.panel = "panel_2d.cfg";
-    return sim_run::shared_run(inputs);
-}
-
-struct Screen {
-    gfx::Dc dc;
-    explicit Screen(const std::string& path) : dc(gfx::create_dc_from_png(path.c_str())) {}
-    ~Screen() { gfx::delete_dc(dc); }
-    uint32_t at(int x, int y) const { return gfx::dc_pixel(dc, x, y) & 0xffffff; }
-    int count(int x, int y, int w, int h, bool (*test)(uint32_t)) const {
-        int n = 0;
-        for (int py = y; py < y + h; ++py)
-            for (int px = x; px < x + w; ++px) n += test(at(px, py));
-        return n;
-    }
-};
+using Screen = EfbScreenShot;
 
 bool channel_all(uint32_t v, int lo, int hi) {
     for (int s : {0, 8, 16}) {
@@ -42,14 +21,14 @@ bool channel_all(uint32_t v, int lo, int hi) {
     }
     return true;
 }
-bool white(uint32_t v) { return channel_all(v, 200, 255); }
-bool grey_face(uint32_t v) { return channel_all(v, 60, 140) && (v & 0xff) == ((v >> 8) & 0xff); }
+bool white(uint32_t v) { return EfbScreenShot::efb_near_white(v); }
+bool grey_face(uint32_t v) { return efb_grey_face(v); }
 bool dark(uint32_t v) { return channel_all(v, 0, 90); }
 
 const std::string kCache = "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/EFB/temp/FCTM/";
 
 TEST(DocRun, ContentsOfTheFctmWithFuelSystemExpanded) {
-    const sim_run::Shared& run = demo_on_2d_panel();
+    const sim_run::Shared& run = efb_demo_on_2d_panel();
     ASSERT_EQ(run.status, 0) << run.problem;
     Screen s((run.dir / "out/EFB1_Screen_POPUP_f00292.png").string());
     ASSERT_NE(s.dc, nullptr);
@@ -63,7 +42,7 @@ TEST(DocRun, ContentsOfTheFctmWithFuelSystemExpanded) {
 }
 
 TEST(DocRun, PagesComeFromTheReaderAndTurnWithPgdn) {
-    const sim_run::Shared& run = demo_on_2d_panel();
+    const sim_run::Shared& run = efb_demo_on_2d_panel();
     ASSERT_EQ(run.status, 0) << run.problem;
     Screen page4((run.dir / "out/EFB1_Screen_POPUP_f00304.png").string());
     Screen page5((run.dir / "out/EFB1_Screen_POPUP_f00318.png").string());

@@ -6,6 +6,7 @@
 
 #include "efb/apps/docs/doc_search.h"
 #include "efb/docs/doc_test_util.h"
+#include "platform/win.h"   // the worker and the search run on plat::thread_start threads
 #include "efb/efb_buttons.h"
 #include "efb/efb_main_homes.h"
 #include "efb/efb_render.h"

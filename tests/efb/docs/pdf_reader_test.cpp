@@ -4,6 +4,7 @@
 #include <string>
 
 #include "efb/docs/doc_test_util.h"
+#include "platform/win.h"   // the worker and the search run on plat::thread_start threads
 
 namespace fs = std::filesystem;
 

@@ -531,27 +531,23 @@ void doc_rebuild_toc(EfbUnit* unit, EfbDocument* document, int32_t check_history
     u.toc_pages = row == 0 && page > 1 ? page - 1 : page;
 }
 
-uint32_t doc_build_index_thread(void* request) {
+namespace {
+// A request copied as the thread starts: the unit's record may be filled again meanwhile.
+template <class Request, void (*Load)(const Request&)>
+uint32_t run_copy(void* request) {
     if (!request) return 0;
-    DocIndexRequest r;
+    Request r;
     {
         std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        r = *static_cast<const DocIndexRequest*>(request);
+        r = *static_cast<const Request*>(request);
     }
-    index_load(r);
+    Load(r);
     return 0;
 }
+}  // namespace
 
-uint32_t doc_render_page_thread(void* request) {
-    if (!request) return 0;
-    DocPageRequest r;
-    {
-        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        r = *static_cast<const DocPageRequest*>(request);
-    }
-    page_load(r);
-    return 0;
-}
+uint32_t doc_build_index_thread(void* request) { return run_copy<DocIndexRequest, index_load>(request); }
+uint32_t doc_render_page_thread(void* request) { return run_copy<DocPageRequest, page_load>(request); }
 
 void doc_start_index(const DocIndexRequest& request) {
     DocJob job{};

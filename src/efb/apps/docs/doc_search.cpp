@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <vector>
 
 #include "base/load_values.h"
 #include "base/state_lock.h"
@@ -64,10 +65,13 @@ void doc_search(int32_t unit) {
     char tokens[kDocSearchTokens][kDocTokenSize];
     int32_t token_count, mode;
     uint32_t whole;
-    double ticked = 0;
+    // The manuals ticked as the search starts: the pilot may tick others meanwhile. The list itself stays while
+    // the search runs (a new listing waits for it), and each manual's bookmarks are read once.
+    std::vector<EfbDocument*> ticked;
     {
         std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        for (const EfbDocument* d = u.doc_list; d; d = d->next) ticked += d->search_mark[0] ? 1 : 0;
+        for (EfbDocument* d = u.doc_list; d; d = d->next)
+            if (d->search_mark[0]) ticked.push_back(d);
         free_chain(u.doc_hits);
         mode = u.doc_search_mode;
         whole = u.doc_whole_words ? 1 : 0;
@@ -76,14 +80,7 @@ void doc_search(int32_t unit) {
     }
     int32_t number = 0, done = 0;
     SearchHit** tail = &u.doc_hits;
-    EfbDocument* d;
-    {
-        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        d = u.doc_list;
-    }
-    // The list stays while the search runs (a new listing waits for it); each manual's bookmarks are read once.
-    for (; d; d = d->next) {
-        if (!d->search_mark[0]) continue;
+    for (EfbDocument* d : ticked) {
         doc_cache_check(d);
         {
             std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
@@ -118,7 +115,7 @@ void doc_search(int32_t unit) {
             }
         }
         std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        u.doc_search_progress = ++done / ticked;
+        u.doc_search_progress = double(++done) / double(ticked.size());
     }
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     u.doc_hit_pages = number > 0 ? (number - 1) / kDocHitsPerPage + 1 : 1;
