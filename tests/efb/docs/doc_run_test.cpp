@@ -1,4 +1,4 @@
-// The captain's EFB in the demo on the 2-D panel: MENU, DOCUMENTS, the FCTM's contents with FUEL SYSTEM
+// The captain's EFB in the demo on the 2-D panel: MENU, DOCUMENTS with its library, the FCTM's contents with FUEL SYSTEM
 // expanded, FUEL SYSTEM - BOOST PUMP's page and PGDN to the next, through the add-on's own PDF reader.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,19 @@ bool grey_face(uint32_t v) { return efb_grey_face(v); }
 bool dark(uint32_t v) { return channel_all(v, 0, 90); }
 
 const std::string kCache = "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/EFB/temp/FCTM/";
+
+TEST(DocRun, LibraryTilesHoldTheDemosManuals) {
+    const sim_run::Shared& run = efb_demo_on_2d_panel();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    Screen s((run.dir / "out/EFB1_Screen_POPUP_f00275.png").string());
+    ASSERT_NE(s.dc, nullptr);
+    // FCTM, the 60-character name and QRH, in name order, two a row.
+    for (const auto& p : {std::pair{100, 160}, {330, 160}, {100, 230}}) EXPECT_TRUE(grey_face(s.at(p.first, p.second)));
+    EXPECT_FALSE(grey_face(s.at(330, 230))) << "three manuals, three tiles";
+    EXPECT_GT(s.count(5, 130, 50, 20, white), 30) << "FCTM";
+    EXPECT_EQ(s.count(120, 130, 95, 20, white), 0) << "the long name of the right tile stays in its tile";
+    EXPECT_GT(s.count(0, 36, 250, 20, white), 150) << "No document is currently open";
+}
 
 TEST(DocRun, ContentsOfTheFctmWithFuelSystemExpanded) {
     const sim_run::Shared& run = efb_demo_on_2d_panel();

@@ -148,9 +148,12 @@ void draw_library(const DocTools& t, EfbUnit& u) {
         static constexpr float kOffsets[kTileLines][kTileLines] = {
             {0}, {-7, 7}, {-14, 0, 14}, {-19.5f, -6.5f, 6.5f, 19.5f}};
         const float yc = 142 + 70.0f * float(k / 2);
+        // A long name without a space stays on one line: it is cut at the tile's edge, not drawn over its neighbour.
+        gfx::set_clip_rect(t.g, x, y, 216.5f, 57);
         for (int32_t i = 0; i < n; ++i)
             text(t, lines[i], t.f15, right ? 440.0f : 7.0f, yc + kOffsets[n - 1][i], right ? kEfbRight : kEfbLeft,
                  t.white);
+        gfx::reset_clip(t.g);
         if (!u.doc_menu_open && inside(u, x, y, 216.5, 57)) {
             u.hot_button_draw = id;
             gfx::draw_rectangle(t.g, t.white_pen, x, y, 216.5f, 57);
