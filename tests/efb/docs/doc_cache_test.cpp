@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -359,6 +360,16 @@ TEST_F(DocCache, ContentsRowsPageFifteenAtATime) {
     unit().doc_toc_history_cursor = nullptr;
     doc_rebuild_toc(&unit(), d, 1);
     EXPECT_EQ(unit().toc_rows[0].key[0], '\0');
+}
+
+}  // namespace
+
+namespace {
+
+// The manuals and bookmark files the tests and the demo read are what scripts/make_manuals.py writes.
+TEST(DocFixtures, ManualsAreWhatTheScriptWrites) {
+    const std::string command = "cd '" + std::string(JEXA_SOURCE_DIR) + "' && /usr/bin/python3 scripts/make_manuals.py --check";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "run scripts/make_manuals.py";
 }
 
 }  // namespace
