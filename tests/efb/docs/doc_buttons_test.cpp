@@ -83,4 +83,62 @@ TEST_F(DocFolderTest, HistoryItemsWalkThePagesShown) {
     EXPECT_EQ(u.doc_return_page, 45);
 }
 
+// OPEN DOCUMENT opens the chosen hit's page; the contents history's items load that manual's contents on page
+// 52; TABLE OF CONTENTS and RETURN TO OPEN CONTENT go back to the open manual.
+TEST_F(DocFolderTest, HitsAndContentsHistoryOpenTheirManuals) {
+    EfbDocument* a = manual("A");
+    EfbDocument* b = manual("B");
+    a = u1().doc_list;
+    b = a->next;
+    answer(12, 0, 0, doc_fixture("Bookmark.ini"));
+    EfbUnit& u = u1();
+    for (EfbDocument* d : {a, b}) {
+        u.doc_index_request = DocIndexRequest{0, 1, kDocIndexLibrary, d, 1};
+        doc_build_index_thread(&u.doc_index_request);
+    }
+    ASSERT_EQ(u.doc_toc_history->document, b);
+    // A hit on A's Index.2.0 (page 7), shown as results row 1.
+    BookmarkNode* chapter = a->bookmarks->next->next->next->next;
+    ASSERT_STREQ(chapter->key, "Index.2.0");
+    u.doc_hits = new SearchHit{1, 887, a, chapter, 7, 0, nullptr};
+    u.page_id = 49;
+    click(907);
+    EXPECT_EQ(calls().document_calls, 0) << "OPEN DOCUMENT with no hit chosen does nothing";
+    click(887);
+    EXPECT_EQ(u.doc_hits->selected, 1);
+    click(907);
+    EXPECT_EQ(u.doc_search_place.document, a);
+    EXPECT_EQ(u.doc_search_place.page, 7);
+    EXPECT_EQ(u.doc_state, kDocPageShown);
+    EXPECT_STREQ(chapter->breadcrumb, "A>>T2>>T20");
+    click(887);
+    EXPECT_EQ(u.doc_hits->selected, 0) << "a chosen row clicked again is let go";
+
+    // PREVIOUS BOOKMARK without a cursor passes over the newest (B, shown already) to A.
+    u.page_id = 46;
+    click(915);
+    EXPECT_EQ(u.doc_toc_history_cursor, u.doc_toc_history->next);
+    EXPECT_EQ(u.page_id, 52);
+    EXPECT_EQ(u.doc_toc_return_page, 46);
+    EXPECT_EQ(u.doc_bookmark_place.document, a);
+    EXPECT_EQ(u.toc_rows[0].document, a);
+    click(916);
+    EXPECT_EQ(u.doc_toc_history_cursor, u.doc_toc_history);
+    EXPECT_EQ(u.doc_bookmark_place.document, b);
+
+    u.doc_open_place = DocViewSlot{a, nullptr, 3};
+    click(917);
+    EXPECT_EQ(u.page_id, 46);
+    EXPECT_EQ(u.toc_rows[0].document, a);
+    EXPECT_EQ(u.doc_toc_history->document, a) << "the contents history takes A to its head";
+    click(918);
+    EXPECT_EQ(u.page_id, 53);
+    EXPECT_EQ(u.doc_visit_list->document, a);
+    EXPECT_EQ(u.doc_visit_list->page, 3);
+    u.doc_open_place = DocViewSlot{};
+    const int32_t before = calls().document_calls;
+    click(918);
+    EXPECT_EQ(calls().document_calls, before) << "nothing open, nothing to return to";
+}
+
 }  // namespace
