@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build pkg-config ccache lld
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-dejavu-extra
+  libcairo2-dev libpoppler-glib-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-dejavu-extra
   python3-fonttools sox python3-matplotlib
   clang libclang-rt-dev
   python3-clang libclang1

@@ -9,6 +9,7 @@
 
 #include "base/state_lock.h"
 #include "efb/apps/map/efb_map.h"
+#include "efb/apps/docs/doc_cache.h"
 #include "efb/efb_charts.h"
 #include "efb/efb_frame.h"
 #include "efb/efb_render.h"
@@ -210,6 +211,7 @@ void efb_stop() {
     }
     render_thread_stop();
     chart_threads_join();
+    doc_workers_join();   // they call the reader, which goes below
     for (EfbUnit& u : g_efb_units) efb_unit_delete_surfaces(&u);
     const std::string path = efb_ini_path();
     IniNode* doc = ini_doc_load(path.c_str());
@@ -242,6 +244,7 @@ void efb_threads_join() {
     efb_load_threads_join();
     chart_threads_join();
     efb_map_threads_join();
+    doc_workers_join();
 }
 
 namespace {

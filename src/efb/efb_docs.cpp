@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/linked_chain.h"
+#include "efb/apps/docs/doc_cache.h"
 #include "efb/efb_units.h"
 #include "platform/paths.h"
 #include "sim/module_context.h"
@@ -51,11 +52,18 @@ bool components(const std::string& windows_path, std::vector<std::string>* out) 
     return flush();
 }
 
-bool inside_chart_cache(const char* windows_path) {
-    std::vector<std::string> cache, path;
-    const std::string root = std::string(g_addon_dir) + "\\EFB\\Airport";
-    if (!g_addon_dir[0] || !components(root, &cache) || !components(windows_path, &path)) return false;
-    return path.size() >= cache.size() && std::equal(cache.begin(), cache.end(), path.begin());
+bool below(const std::vector<std::string>& root, const std::vector<std::string>& path, size_t extra) {
+    return path.size() >= root.size() + extra && std::equal(root.begin(), root.end(), path.begin());
+}
+
+// The chart cache (EFB\Airport and below) or a manual's folder of the page cache (below EFB\temp).
+bool inside_cache(const char* windows_path) {
+    std::vector<std::string> charts, pages, path;
+    const std::string efb = std::string(g_addon_dir) + "\\EFB\\";
+    if (!g_addon_dir[0] || !components(efb + "Airport", &charts) || !components(efb + "temp", &pages) ||
+        !components(windows_path, &path))
+        return false;
+    return below(charts, path, 0) || below(pages, path, 1);
 }
 
 // Links and files go as themselves; folders after what they hold.
@@ -106,7 +114,8 @@ bool doc_manual_name(const char* file_name, char* name, int32_t name_size) {
 void doc_list_manuals(EfbUnit* unit, int32_t page, const char* prefix) {
     if (!unit || page < 0) return;
     EfbUnit& u = *unit;
-    if (page == 0) {
+    // The workers and the search of the unit hold its documents: a running one keeps the list as it is.
+    if (page == 0 && !doc_unit_busy(u.unit_index)) {
         doc_free_lists(&u);
         const std::string folder = plat::native_path(std::string(g_addon_dir) + "\\Manual");
         const std::string start = prefix ? prefix : "";
@@ -125,6 +134,7 @@ void doc_list_manuals(EfbUnit* unit, int32_t page, const char* prefix) {
         for (const std::string& file : names) {
             auto* d = new EfbDocument{};
             doc_manual_name(file.c_str(), d->name, sizeof d->name);
+            std::snprintf(d->prefix, sizeof d->prefix, "%s", start.c_str());
             d->pages = 1;
             *tail = d;
             tail = &d->next;
@@ -139,7 +149,7 @@ void doc_list_manuals(EfbUnit* unit, int32_t page, const char* prefix) {
 }
 
 int32_t delete_directory_tree(const char* windows_path) {
-    if (!windows_path || !inside_chart_cache(windows_path)) return 0;
+    if (!windows_path || !inside_cache(windows_path)) return 0;
     const fs::path p = plat::native_path(windows_path);
     std::error_code ec;
     if (!fs::is_directory(fs::symlink_status(p, ec)) || ec) return 0;
@@ -166,6 +176,12 @@ void doc_free_lists(EfbUnit* unit) {
     EfbUnit& u = *unit;
     free_chain(u.doc_visit_list);
     u.doc_visit_current = nullptr;
+    free_chain(u.doc_toc_history);
+    u.doc_toc_history_cursor = nullptr;
+    u.doc_open_place = u.doc_search_place = u.doc_history_place = u.doc_bookmark_place = DocViewSlot{};
+    // What points into the documents goes with them.
+    free_chain(u.doc_hits);
+    std::memset(u.toc_rows, 0, sizeof u.toc_rows);
     free_chain(u.doc_list);
     u.doc_count = 0;
 }

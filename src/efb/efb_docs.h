@@ -26,7 +26,8 @@ void doc_free_lists(EfbUnit* unit);
 void doc_list_manuals(EfbUnit* unit, int32_t page, const char* prefix);
 
 // Removes the folder and what it holds, a link as a link (its target stays), only when the folder lies in the
-// add-on's chart cache (EFB\Airport or below it). 1 when the folder itself is gone.
+// add-on's chart cache (EFB\Airport or below it) or is a manual's page cache (below EFB\temp). 1 when the
+// folder itself is gone.
 int32_t delete_directory_tree(const char* windows_path);
 
 // At the module's unload: the unit's chart lists with their pictures, the chart cache on disk (charts are

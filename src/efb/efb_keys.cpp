@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/geodesy.h"
+#include "efb/apps/docs/doc_cache.h"
 #include "efb/efb_pointer.h"
 #include "efb/efb_screen.h"
 #include "efb/efb_units.h"
@@ -95,6 +96,10 @@ void page_keys(EfbUnit& u, bool forward) {
     case kPageDocResults:
         step_page(u.doc_hit_page, u.doc_hit_pages, forward);
         return;
+    case kPageDocView:
+    case kPageResultView:
+    case kPageHistoryView:
+    case kPageHistoryContentsView: doc_turn_page(&u, forward); return;
     default: return;
     }
 }

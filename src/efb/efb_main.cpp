@@ -7,7 +7,9 @@
 
 #include "base/geodesy.h"
 #include "base/units.h"
+#include "efb/apps/docs/doc_search.h"
 #include "efb/apps/video/efb_video.h"
+#include "efb/efb_docs.h"
 #include "efb/efb_frame.h"
 #include "efb/efb_main_homes.h"
 #include "efb/efb_perf.h"
@@ -193,10 +195,7 @@ void open_doc_search(EfbUnit& u) {
     u.doc_scope_page = 1;
     u.page_id = kPageDocSearch;
     for (EfbDocument* d = u.doc_list; d; d = d->next) d->search_mark[0] = d->search_mark[1] = 0;
-    while (EfbDocPlace* hit = u.doc_hits) {
-        u.doc_hits = hit->next;
-        delete hit;
-    }
+    doc_free_hits(u.unit_index);   // a running search keeps its hits until it ends
 }
 
 void toggle_doc_panel(EfbUnit& u, int32_t which) {
@@ -445,6 +444,8 @@ void efb_button_action(EfbUnit* unit, int32_t button) {
         return;
     case 8:
         u.doc_menu_open = 0;
+        u.doc_pages = u.doc_library_page = 1;
+        doc_list_manuals(&u, 0, "");
         u.page_id = kPageDocuments;
         return;
     case 9:

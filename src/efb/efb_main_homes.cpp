@@ -2,6 +2,5 @@
 
 #include "efb/efb_units.h"
 
-void doc_clamp_page_pan(int32_t, double*, double*) {}
 
 void efb_click_app_buttons(EfbUnit*, int32_t, EfbClickOutcome*) {}

@@ -3,6 +3,3 @@
 
 void efb_draw_preferences(plat::gfx::Graphics, int32_t) {}
 void efb_draw_sim_menu_ground(plat::gfx::Graphics, int32_t) {}
-void efb_draw_documents(plat::gfx::Graphics, int32_t) {}
-
-const EfbButtonTable kEfbDocumentButtons;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "displays/display_unit_controls.h"
+#include "efb/apps/docs/doc_cache.h"
 #include "efb/efb_perf.h"
 
 EfbUnit g_efb_units[kEfbUnitCount];
@@ -212,6 +213,7 @@ void efb_unit_reset(EfbUnit* unit) {
     efb_unit_free(&u);
     u.video_source = kVideoSourceDefault;
 
+    doc_unit_join(u.unit_index);   // the workers use the lists that go now
     free_chain(u.doc_list);
     u.doc_count = 0;
     u.doc_pages = u.doc_library_page = 1;
@@ -233,6 +235,16 @@ void efb_unit_reset(EfbUnit* unit) {
     u.doc_hit_pages = u.doc_hit_page = 1;
     free_chain(u.doc_visit_list);
     u.doc_visit_current = nullptr;
+    u.doc_open_place = u.doc_search_place = u.doc_history_place = u.doc_bookmark_place = DocViewSlot{};
+    u.doc_index_request = DocIndexRequest{};
+    u.doc_page_request = DocPageRequest{};
+    u.doc_index_state = kDocIndexIdle;
+    u.doc_page_width = u.doc_page_height = 0;
+    free_chain(u.doc_toc_history);
+    u.doc_toc_history_cursor = nullptr;
+    u.doc_toc_return_page = u.doc_return_page = 0;
+    u.doc_search_progress = 0.0;
+    u.doc_search_running = 0;
     u.manager_copy_ptr = u.manager_copy;
     std::fill(std::begin(u.key_pressed), std::end(u.key_pressed), 0);
     u.key_pressed[kEfbKeyBrt] = 1;
@@ -330,6 +342,7 @@ void efb_units_release() {
         free_chain(u.doc_list);
         free_chain(u.doc_hits);
         free_chain(u.doc_visit_list);
+        free_chain(u.doc_toc_history);
     }
 }
 }  // namespace

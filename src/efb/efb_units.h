@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "base/geodesy.h"
+#include "base/linked_chain.h"
+#include "efb/apps/docs/doc_records.h"
 #include "links/manager_fields.h"
 #include "links/shared_block_records.h"
 #include "navdb/nav_tables.h"
@@ -107,7 +109,7 @@ struct ChartRecord {
     uint8_t day_file, night_file;   // the picture's file was there at the last announcement
 };
 
-// A document of the library, singly linked.
+// A document of the library, singly linked; it owns its bookmark list.
 struct EfbDocument {
     char name[128];
     int32_t pages;
@@ -115,13 +117,10 @@ struct EfbDocument {
     int32_t scope_row;
     uint8_t search_mark[2];
     EfbDocument* next;
-};
-
-// A search hit or a visited place of the open document.
-struct EfbDocPlace {
-    int32_t page;
-    char text[64];
-    EfbDocPlace* next;
+    char prefix[128];               // placed before the name in every path of the document
+    uint8_t kind;                   // 0: a PDF whose bookmarks are read
+    BookmarkNode* bookmarks;        // null until read
+    ~EfbDocument() { free_chain(bookmarks); }
 };
 
 struct EfbSearchResult {
@@ -468,7 +467,7 @@ struct EfbUnit {
     int32_t doc_library_page;
     int32_t doc_state;              // 2 while a page picture is loaded
     plat::gfx::Image doc_picture;
-    char toc_rows[kEfbTocRows][64];
+    TocRow toc_rows[kDocTocRows];
     int32_t toc_page, toc_pages;
     int32_t doc_rotation;
     int32_t doc_page;
@@ -481,10 +480,23 @@ struct EfbUnit {
     uint8_t doc_whole_words;
     int32_t doc_scope_page, doc_scope_pages;
     char doc_search_text[64];
-    EfbDocPlace* doc_hits;
+    SearchHit* doc_hits;
     int32_t doc_hit_page, doc_hit_pages;
-    EfbDocPlace* doc_visit_list;
-    EfbDocPlace* doc_visit_current;
+    DocHistoryEntry* doc_visit_list;
+    DocHistoryEntry* doc_visit_current;
+    // What the page views show (the open document's, a search hit's, the history's, the contents history's),
+    // the workers' requests and states, and the contents history with its cursor.
+    DocViewSlot doc_open_place, doc_search_place, doc_history_place, doc_bookmark_place;
+    DocIndexRequest doc_index_request;
+    DocPageRequest doc_page_request;
+    int32_t doc_index_state;        // DocIndexState
+    int32_t doc_page_width, doc_page_height;
+    DocHistoryEntry* doc_toc_history;
+    DocHistoryEntry* doc_toc_history_cursor;
+    int32_t doc_toc_return_page;
+    int32_t doc_return_page;
+    double doc_search_progress;
+    uint8_t doc_search_running;
 
     // Bezel keys.
     uint8_t key_pressed[kEfbKeyCount];

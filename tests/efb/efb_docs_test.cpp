@@ -136,15 +136,15 @@ TEST_F(EfbDocs, UnloadFreesTheListsAndTheChartCache) {
     doc_list_manuals(&u, 0, "");
     ASSERT_NE(u.doc_list, nullptr);
     u.chart_lists[2] = new ChartRecord{};
-    u.doc_hits = new EfbDocPlace{};
-    std::snprintf(u.toc_rows[3], sizeof u.toc_rows[3], "row");
+    u.doc_hits = new SearchHit{};
+    std::snprintf(u.toc_rows[3].lines[0], sizeof u.toc_rows[3].lines[0], "row");
     efb_unit_destroy(&u);
     EXPECT_FALSE(fs::exists(root + "/EFB/Airport"));
     EXPECT_TRUE(fs::exists(root + "/Manual/A.pdf"));
     EXPECT_EQ(u.doc_list, nullptr);
     EXPECT_EQ(u.chart_lists[2], nullptr);
     EXPECT_EQ(u.doc_hits, nullptr);
-    EXPECT_STREQ(u.toc_rows[3], "");
+    EXPECT_STREQ(u.toc_rows[3].lines[0], "");
 }
 
 }  // namespace

@@ -493,7 +493,7 @@ TEST_F(EfbMain, DocumentSearchStartsAfresh) {
     for (const Case& k : cases) {
         unit().doc_count = k.documents;
         std::snprintf(unit().doc_search_text, sizeof unit().doc_search_text, "FLAPS");
-        unit().doc_hits = new EfbDocPlace{3, "FLAPS", new EfbDocPlace{9, "FLAPS 1", nullptr}};
+        unit().doc_hits = new SearchHit{1, 0, nullptr, nullptr, 3, 0, new SearchHit{2, 0, nullptr, nullptr, 9, 0, nullptr}};
         unit().doc_scope_page = 2;
         unit().doc_menu_open = 1;
         click_and_run(0, 909);

@@ -162,6 +162,8 @@ TEST_F(EfbPointer, DocumentViewsZoomAndPanOnlyAFittedPicture) {
             unit().doc_picture = k.shown ? reinterpret_cast<plat::gfx::Image>(&picture) : nullptr;
             unit().doc_zoom = k.zoom;
             unit().doc_fit_page_zoom = 0.3;
+            unit().doc_page_width = 2000;   // a page larger than the view: the pan limits leave these pans
+            unit().doc_page_height = 3000;
             unit().doc_pan_x = 40.0;
             unit().document_redraw = 0;
             wheel(0, true);

@@ -65,8 +65,8 @@ bool dark_green(uint32_t v) {
 TEST(EfbScreenRun, VideoShowsTheChosenCameraLargeAndFramesItsThumbnail) {
     const sim_run::Shared& run = demo_on_2d_panel();
     ASSERT_EQ(run.status, 0) << run.problem;
-    Screen identification((run.dir / "out/EFB1_Screen_POPUP_f00355.png").string());
-    Screen left_door((run.dir / "out/EFB1_Screen_POPUP_f00368.png").string());
+    Screen identification((run.dir / "out/EFB1_Screen_POPUP_f00358.png").string());
+    Screen left_door((run.dir / "out/EFB1_Screen_POPUP_f00371.png").string());
     ASSERT_NE(identification.dc, nullptr);
     ASSERT_NE(left_door.dc, nullptr);
     EXPECT_GT(identification.white_in(140, 0, 170, 20), 20) << "VIDEO SURVEILLANCE";

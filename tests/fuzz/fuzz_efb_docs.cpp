@@ -1,15 +1,20 @@
 // What reaches the document library and the picture view from outside, by the input's first byte: a file
 // name of the Manual folder (a manual only when it ends in ".pdf" after a name, the name always cut to its
-// field), or a picture's size with any zoom, pan and rotation the view holds (a rectangle only for a zoom that
-// is a positive number, and then always the view's size at that zoom).
+// field), a picture's size with any zoom, pan and rotation the view holds (a rectangle only for a zoom that
+// is a positive number, and then always the view's size at that zoom), or (first byte 2) the text of a
+// manual's Bookmark.ini: every node kept has a title and a page, every breadcrumb starts with the manual's name
+// and fits its field, and the contents rows of any page name nodes of the list.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "efb/apps/docs/doc_cache.h"
 #include "efb/efb_docs.h"
+#include "efb/efb_units.h"
 #include "fuzz_support.h"
+#include "sim/module_context.h"
 
 namespace {
 
@@ -42,11 +47,51 @@ void view(const uint8_t* data, size_t size) {
     }
 }
 
+bool in_list(const BookmarkNode* head, const BookmarkNode* node) {
+    for (; head; head = head->next)
+        if (head == node) return true;
+    return false;
+}
+
+void bookmarks(const uint8_t* data, size_t size) {
+    if (size < 1) return;
+    static const std::string dir = fuzz::scratch_dir();
+    std::snprintf(g_addon_dir, sizeof g_addon_dir, "%s", dir.c_str());
+    fuzz::write_file(dir + "/EFB/temp/F/Bookmark.ini", data + 1, size - 1);
+    EfbDocument d{};
+    std::snprintf(d.name, sizeof d.name, "F");
+    if (!doc_read_bookmarks(0, &d)) {
+        FUZZ_CHECK(d.bookmarks == nullptr);
+        return;
+    }
+    for (BookmarkNode* b = d.bookmarks; b; b = b->next) {
+        FUZZ_CHECK(b->title[0] != '\0' && b->page >= 1);
+        FUZZ_CHECK(std::memchr(b->key, 0, sizeof b->key) && std::memchr(b->title, 0, sizeof b->title));
+        for (int32_t shown : {b->page, b->page + 3}) {
+            DocViewSlot slot{&d, b, shown};
+            doc_bookmark_lookup(&slot);
+            FUZZ_CHECK(std::memchr(b->breadcrumb, 0, sizeof b->breadcrumb) != nullptr);
+            FUZZ_CHECK(b->breadcrumb[0] == 'F');
+        }
+    }
+    EfbUnit& u = g_efb_units[0];
+    u.toc_page = 1 + data[0] % 4;
+    doc_rebuild_toc(&u, &d, 0);
+    FUZZ_CHECK(u.toc_pages >= 1);
+    for (const TocRow& r : u.toc_rows) {
+        if (!r.bookmark) continue;
+        FUZZ_CHECK(in_list(d.bookmarks, r.bookmark) && r.document == &d);
+        FUZZ_CHECK(r.line_count >= 1 && r.line_count <= 4);
+    }
+    std::memset(u.toc_rows, 0, sizeof u.toc_rows);   // they name the list that goes now
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    if (data[0] & 1) view(data + 1, size - 1);
+    if (data[0] == 2) bookmarks(data + 1, size - 1);
+    else if (data[0] & 1) view(data + 1, size - 1);
     else file_name(data + 1, size - 1);
     return 0;
 }

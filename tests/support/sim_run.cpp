@@ -126,6 +126,7 @@ Shared make_shared_run(const RunInputs& inputs) {
     key.add(identity(program_dir() / "jexa-sim"));
     key.add(identity(program_dir() / "libjexa737viz.so"));
     key.add(identity(program_dir() / "libjexa_platform.so"));
+    key.add(identity(program_dir() / "gauges/PDFParser.so"));
     key.add(documents_identity());
 
     Shared run;
@@ -195,6 +196,14 @@ void copy_documents(const fs::path& from, const fs::path& to) {
         } else {
             fs::copy_file(it->path(), to / relative);
         }
+    }
+    // The outside libraries the build makes for the add-on (the PDF reader) go where the module binds them.
+    std::error_code ec;
+    const fs::path gauges = program_dir() / "gauges";
+    const fs::path addon_gauges = to / "Prepar3D v5 Add-ons/Jexa737VIZ/gauges";
+    for (fs::directory_iterator it(gauges, ec), end; !ec && it != end; it.increment(ec)) {
+        fs::create_directories(addon_gauges);
+        fs::create_symlink(it->path(), addon_gauges / it->path().filename());
     }
 }
 
