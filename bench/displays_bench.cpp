@@ -409,6 +409,18 @@ void BM_NdMapWithLayers(benchmark::State& state) {
 }
 BENCHMARK(BM_NdMapWithLayers)->Unit(benchmark::kMillisecond);
 
+// The same with each layer's sweep at its end, the whole map swept: the most the newer pictures show.
+void BM_NdMapWithLayersSweptWhole(benchmark::State& state) {
+    NdScene scene(true);
+    DisplayUnit& du = g_display_units[0];
+    const double kept[2] = {du.terrain_layer_angle, du.wxr_layer_angle};
+    du.terrain_layer_angle = du.wxr_layer_angle = 90.0;
+    for (auto _ : state) draw_nd(scene.c.g, 0, 0, 0, 0, 0, 4);
+    du.terrain_layer_angle = kept[0], du.wxr_layer_angle = kept[1];
+    state.SetLabel("aim 1 ms");
+}
+BENCHMARK(BM_NdMapWithLayersSweptWhole)->Unit(benchmark::kMillisecond);
+
 void BM_NdMapWithoutLayers(benchmark::State& state) {
     NdScene scene(false);
     for (auto _ : state) draw_nd(scene.c.g, 0, 0, 0, 0, 0, 4);
