@@ -178,6 +178,8 @@ TEST_F(MapLayers, SweptPartComposesAsTheWholeSurfaceWould) {
         {350, 420, 361, 180, 180, true, 0, 700, 0, 700},           // the full-width map
         {525, 445, 361, 240, 60, true, 350, 700, 350, 700},        // the right half
         {350.5f, 262.3f, 180.7f, 180, 180, false, 0, 700, 60.5f, 639.5f},   // a centred circle inside a band
+        {465, 480, 120, 180, 180, false, 0, 0, 235, 700},          // the first officer's PFD map area
+        {230, 480, 120, 180, 180, false, 0, 0, 0, 465},            // the captain's
     };
     const struct {
         double angle;
