@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <thread>
@@ -550,6 +551,23 @@ void BM_Pfd(benchmark::State& state) {
     state.SetLabel("aim 0.6 ms");
 }
 BENCHMARK(BM_Pfd)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The same in a standard-rate turn, a frame's turn (3 degrees a second at 18 frames) each time: the heading
+// scale's turned labels stand at new angles every frame, as in flight, so their glyphs are made anew each time.
+void BM_PfdInATurn(benchmark::State& state) {
+    Canvas700 c;
+    busy_pfd();
+    const int32_t format = static_cast<int32_t>(state.range(0));
+    double heading = 247.3;
+    for (auto _ : state) {
+        heading = std::fmod(heading + 3.0 / 18.0, 360.0);
+        for (int s = 0; s < 2; ++s) g_pfd_heading[s] = heading;
+        g_pfd_track = std::fmod(heading + 358.0, 360.0);
+        draw_pfd(c.g, 0, 0, 0, 0, 0, format);
+    }
+    state.SetLabel("aim 0.6 ms");
+}
+BENCHMARK(BM_PfdInATurn)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_FlightInfoPanel(benchmark::State& state) {
     Canvas700 c;
