@@ -103,22 +103,28 @@ struct PixelBox {
 // Where the scratch can hold anything but opaque black once the part outside the swept sector is filled: the
 // sector's bounds and the columns outside the map area, each with two pixels' room for the filled edge's
 // coverage. Everywhere else the fill covers whole pixels with opaque black, the key, which the keyed copy
-// leaves out; so copying and keying only these boxes gives the same work surface as doing all of it.
+// leaves out; so copying and keying only these boxes gives the same work surface as doing all of it. A shape or
+// sweep that is not a number all through gets the whole surface, as it had.
 int sector_boxes(const MapLayerShape& s, double angle, uint8_t dir, int32_t w, int32_t h, PixelBox (&out)[3]) {
     const double sx = w / 700.0, sy = h / 525.0;
-    constexpr int32_t kRoom = 2;
+    constexpr double kRoom = 2.0;
+    const auto pixel = [](double v, int32_t limit) { return v <= 0.0 ? 0 : v >= limit ? limit : int32_t(v); };
     const auto box = [&](double x0, double y0, double x1, double y1) {
-        return PixelBox{std::max(int32_t(std::floor(x0 * sx)) - kRoom, 0), std::max(int32_t(std::floor(y0 * sy)) - kRoom, 0),
-                        std::min(int32_t(std::ceil(x1 * sx)) + kRoom, w), std::min(int32_t(std::ceil(y1 * sy)) + kRoom, h)};
+        return PixelBox{pixel(std::floor(x0 * sx) - kRoom, w), pixel(std::floor(y0 * sy) - kRoom, h),
+                        pixel(std::ceil(x1 * sx) + kRoom, w), pixel(std::ceil(y1 * sy) + kRoom, h)};
     };
+    const bool rightward = dir == 0;
+    const double start = rightward ? 180.0 : 0.0, sweep = rightward ? angle + 90.0 : angle - 90.0;
+    if (!std::isfinite(sweep) || !std::isfinite(s.cx) || !std::isfinite(s.cy) || !std::isfinite(s.radius) ||
+        !std::isfinite(s.area_left) || !std::isfinite(s.area_right)) {
+        out[0] = PixelBox{0, 0, w, h};
+        return 1;
+    }
     int n = 0;
     out[n++] = box(0.0, 0.0, s.area_left, 525.0);
     out[n++] = box(s.area_right, 0.0, 700.0, 525.0);
     // The sector: its centre, its edge point at the centre's height, and the arc's ends and the quarter points
     // it passes, as du_swept_sector draws them.
-    const bool rightward = dir == 0;
-    const double start = rightward ? 180.0 : 0.0, sweep = rightward ? angle + 90.0 : angle - 90.0;
-    if (!std::isfinite(sweep)) return n;
     double x0 = std::min<double>(s.cx, rightward ? s.area_left : s.area_right), x1 = std::max<double>(s.cx, rightward ? s.area_left : s.area_right);
     double y0 = s.cy, y1 = s.cy;
     const auto take = [&](double deg) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -185,7 +186,8 @@ TEST_F(MapLayers, SweptPartComposesAsTheWholeSurfaceWould) {
         double angle;
         uint8_t dir;
     } sweeps[] = {{-90, 0}, {-60, 0}, {0, 0}, {33.3, 0}, {89.5, 0}, {90, 0}, {135, 0}, {180, 0}, {270, 0},
-                  {-90, 1}, {-20, 1}, {0, 1}, {45, 1}, {90, 1}, {180, 1}, {1e9, 0}};
+                  {-90, 1}, {-20, 1}, {0, 1}, {45, 1}, {90, 1}, {180, 1}, {1e9, 0},
+                  {std::numeric_limits<double>::quiet_NaN(), 0}, {-std::numeric_limits<double>::infinity(), 1}};
     speckle(g_terrain_layer_dc[0][0].dc, 1);
     speckle(g_terrain_layer_dc[0][1].dc, 2);
     DuSurface work = surface(kBlue), scratch = surface(0);
