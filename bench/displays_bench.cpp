@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <thread>
@@ -409,6 +410,18 @@ void BM_NdMapWithLayers(benchmark::State& state) {
 }
 BENCHMARK(BM_NdMapWithLayers)->Unit(benchmark::kMillisecond);
 
+// The same with each layer's sweep at its end, the whole map swept: the most the newer pictures show.
+void BM_NdMapWithLayersSweptWhole(benchmark::State& state) {
+    NdScene scene(true);
+    DisplayUnit& du = g_display_units[0];
+    const double kept[2] = {du.terrain_layer_angle, du.wxr_layer_angle};
+    du.terrain_layer_angle = du.wxr_layer_angle = 90.0;
+    for (auto _ : state) draw_nd(scene.c.g, 0, 0, 0, 0, 0, 4);
+    du.terrain_layer_angle = kept[0], du.wxr_layer_angle = kept[1];
+    state.SetLabel("aim 1 ms");
+}
+BENCHMARK(BM_NdMapWithLayersSweptWhole)->Unit(benchmark::kMillisecond);
+
 void BM_NdMapWithoutLayers(benchmark::State& state) {
     NdScene scene(false);
     for (auto _ : state) draw_nd(scene.c.g, 0, 0, 0, 0, 0, 4);
@@ -538,6 +551,23 @@ void BM_Pfd(benchmark::State& state) {
     state.SetLabel("aim 0.6 ms");
 }
 BENCHMARK(BM_Pfd)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The same in a standard-rate turn, a frame's turn (3 degrees a second at 18 frames) each time: the heading
+// scale's turned labels stand at new angles every frame, as in flight, so their glyphs are made anew each time.
+void BM_PfdInATurn(benchmark::State& state) {
+    Canvas700 c;
+    busy_pfd();
+    const int32_t format = static_cast<int32_t>(state.range(0));
+    double heading = 247.3;
+    for (auto _ : state) {
+        heading = std::fmod(heading + 3.0 / 18.0, 360.0);
+        for (int s = 0; s < 2; ++s) g_pfd_heading[s] = heading;
+        g_pfd_track = std::fmod(heading + 358.0, 360.0);
+        draw_pfd(c.g, 0, 0, 0, 0, 0, format);
+    }
+    state.SetLabel("aim 0.6 ms");
+}
+BENCHMARK(BM_PfdInATurn)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_FlightInfoPanel(benchmark::State& state) {
     Canvas700 c;

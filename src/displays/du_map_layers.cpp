@@ -1,5 +1,6 @@
 #include "displays/du_map_layers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -63,8 +64,9 @@ void store(T& v, T x) {
 
 bool pilot_unit(int32_t unit) { return unit >= 0 && unit < kPilotUnitCount; }
 
-// The map figure: the arc of the map circle, closed along the foot of the area or by its chord.
-gfx::Path map_figure(const MapLayerShape& s) {
+}  // namespace
+
+gfx::Path du_map_figure(const MapLayerShape& s) {
     gfx::Path p = gfx::path_create();
     gfx::path_add_arc(p, s.cx - s.radius, s.cy - s.radius, 2 * s.radius, 2 * s.radius, s.arc_start, s.arc_sweep);
     if (s.to_bottom) {
@@ -77,9 +79,7 @@ gfx::Path map_figure(const MapLayerShape& s) {
     return p;
 }
 
-// The sector swept so far: from the circle's left end clockwise (direction 0) or its right end
-// counter-clockwise (direction 1), back to the centre and out to the area's edge at the centre's height.
-gfx::Path swept_sector(const MapLayerShape& s, double angle, uint8_t dir) {
+gfx::Path du_swept_sector(const MapLayerShape& s, double angle, uint8_t dir) {
     gfx::Path p = gfx::path_create();
     const float d = 2 * s.radius;
     const bool rightward = dir == 0;
@@ -91,6 +91,57 @@ gfx::Path swept_sector(const MapLayerShape& s, double angle, uint8_t dir) {
     gfx::path_add_line(p, s.cx, s.cy, rightward ? s.area_left : s.area_right, s.cy);
     gfx::path_close_figure(p);
     return p;
+}
+
+namespace {
+
+// Device pixels [x0, x1) x [y0, y1).
+struct PixelBox {
+    int32_t x0, y0, x1, y1;
+};
+
+// Where the scratch can hold anything but opaque black once the part outside the swept sector is filled: the
+// sector's bounds and the columns outside the map area, each with two pixels' room for the filled edge's
+// coverage. Everywhere else the fill covers whole pixels with opaque black, the key, which the keyed copy
+// leaves out; so copying and keying only these boxes gives the same work surface as doing all of it. A shape or
+// sweep that is not a number all through gets the whole surface, as it had.
+int sector_boxes(const MapLayerShape& s, double angle, uint8_t dir, int32_t w, int32_t h, PixelBox (&out)[3]) {
+    const double sx = w / 700.0, sy = h / 525.0;
+    constexpr double kRoom = 2.0;
+    const auto pixel = [](double v, int32_t limit) { return v <= 0.0 ? 0 : v >= limit ? limit : int32_t(v); };
+    const auto box = [&](double x0, double y0, double x1, double y1) {
+        return PixelBox{pixel(std::floor(x0 * sx) - kRoom, w), pixel(std::floor(y0 * sy) - kRoom, h),
+                        pixel(std::ceil(x1 * sx) + kRoom, w), pixel(std::ceil(y1 * sy) + kRoom, h)};
+    };
+    const bool rightward = dir == 0;
+    const double start = rightward ? 180.0 : 0.0, sweep = rightward ? angle + 90.0 : angle - 90.0;
+    if (!std::isfinite(sweep) || !std::isfinite(s.cx) || !std::isfinite(s.cy) || !std::isfinite(s.radius) ||
+        !std::isfinite(s.area_left) || !std::isfinite(s.area_right)) {
+        out[0] = PixelBox{0, 0, w, h};
+        return 1;
+    }
+    int n = 0;
+    out[n++] = box(0.0, 0.0, s.area_left, 525.0);
+    out[n++] = box(s.area_right, 0.0, 700.0, 525.0);
+    // The sector: its centre, its edge point at the centre's height, and the arc's ends and the quarter points
+    // it passes, as du_swept_sector draws them.
+    double x0 = std::min<double>(s.cx, rightward ? s.area_left : s.area_right), x1 = std::max<double>(s.cx, rightward ? s.area_left : s.area_right);
+    double y0 = s.cy, y1 = s.cy;
+    const auto take = [&](double deg) {
+        const double a = deg * 3.14159265358979323846 / 180.0;
+        const double px = s.cx + s.radius * std::cos(a), py = s.cy + s.radius * std::sin(a);
+        x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+    };
+    const double lo = std::min(start, start + sweep), hi = std::max(start, start + sweep);
+    if (hi - lo >= 360.0 || std::fabs(lo) > 1e6 || std::fabs(hi) > 1e6) {
+        take(0.0), take(90.0), take(180.0), take(270.0);
+    } else {
+        take(lo), take(hi);
+        const double first = std::ceil(lo / 90.0) * 90.0;
+        for (int k = 0; k < 4 && first + 90.0 * k <= hi; ++k) take(first + 90.0 * k);
+    }
+    out[n++] = box(x0, y0, x1, y1);
+    return n;
 }
 
 // Fills (rectangle XOR path) on g with the brush; the path is deleted.
@@ -164,18 +215,32 @@ bool du_map_layer_compose(gfx::Graphics g, const MapLayerCompose& c, const MapLa
         else
             gfx::bit_blt(c.work, shift, 0, w, h, c.base, 0, 0);
         gfx::Brush background = gfx::brush_solid(c.background);
-        fill_xor(g, background, 0, 0, 700, shape.cy, map_figure(shape));
+        fill_xor(g, background, 0, 0, 700, shape.cy, du_map_figure(shape));
         gfx::brush_delete(background);
 
-        gfx::bit_blt(c.scratch, 1 - shift, 0, w, h, c.newer, 0, 0);
+        // The newer picture one pixel to the right with the base's shift: the scratch's first column then
+        // keeps what it held.
+        PixelBox boxes[3];
+        const int n = sector_boxes(shape, c.angle, c.dir, w, h, boxes);
+        const int32_t from = 1 - shift;
+        for (int i = 0; i < n; ++i) {
+            const PixelBox& b = boxes[i];
+            const int32_t x0 = std::max(b.x0, from);
+            if (x0 < b.x1 && b.y0 < b.y1)
+                gfx::bit_blt(c.scratch, x0, b.y0, b.x1 - x0, b.y1 - b.y0, c.newer, x0 - from, b.y0);
+        }
         gfx::Graphics sg = gfx::graphics_from_dc(c.scratch);
         gfx::scale_transform(sg, float(w) / 700.0f, float(h) / 525.0f);
         gfx::Brush black = gfx::brush_solid(kBlack);
         fill_xor(sg, black, shape.area_left, 0, shape.area_right - shape.area_left, 525,
-                 swept_sector(shape, c.angle, c.dir));
+                 du_swept_sector(shape, c.angle, c.dir));
         gfx::brush_delete(black);
         gfx::graphics_delete(sg);
-        gfx::transparent_blt(c.work, 0, 0, w, h, c.scratch, 0, 0, 0x000000u);
+        for (int i = 0; i < n; ++i) {
+            const PixelBox& b = boxes[i];
+            if (b.x0 < b.x1 && b.y0 < b.y1)
+                gfx::transparent_blt(c.work, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, c.scratch, b.x0, b.y0, 0x000000u);
+        }
     }
     store<uint8_t>(fields(c.unit, c.layer).copying, 0);
     return c.ready;

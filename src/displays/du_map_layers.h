@@ -47,6 +47,13 @@ struct MapLayerCompose {
     uint32_t background;   // the unit's background colour
 };
 MapLayerCompose du_map_layer_compose_take(int32_t unit, int32_t layer);
+// The map figure, in the 700 x 525 frame: the arc of the map circle, closed along the foot of the area or by
+// its chord. The caller deletes the path.
+plat::gfx::Path du_map_figure(const MapLayerShape& shape);
+// The sector swept so far, in the same frame: from the circle's left end clockwise (direction 0) or its
+// right end counter-clockwise (direction 1), back to the centre and out to the area's edge at the centre's
+// height. The caller deletes the path.
+plat::gfx::Path du_swept_sector(const MapLayerShape& shape, double angle, uint8_t dir);
 bool du_map_layer_compose(plat::gfx::Graphics g, const MapLayerCompose& c, const MapLayerShape& shape,
                           bool keyed_base);
 // Adopts a finished picture pair of the producer into the unit's layer buffers with the sweep of the moment.

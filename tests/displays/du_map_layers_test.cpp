@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <thread>
+#include <vector>
 
 #include "controls/mcp/efis_panel.h"
 #include "controls/warning_panel.h"
@@ -117,6 +119,91 @@ TEST_F(MapLayers, BaseIsTheOlderPictureAndShiftsOnePixelWithTheDirection) {
     ASSERT_TRUE(du_compose_map_layer(g, 0, kMapLayerTerrain, full, false));
     EXPECT_EQ(at(0, 410), kBlue);
     EXPECT_EQ(at(1, 410), kGreen);
+}
+
+namespace {
+
+// Every pixel its own colour, a third of them black (the layers' key).
+void speckle(gfx::Dc dc, uint32_t salt) {
+    gfx::fill_rect(dc, 0, 0, 1, 1, 0xFF000000u);   // a bitmap nothing drew on counts as clear
+    int32_t stride = 0;
+    uint32_t* p = gfx::dc_pixels(dc, &stride);
+    for (int32_t y = 0; y < 525; ++y)
+        for (int32_t x = 0; x < 700; ++x)
+            p[size_t(y) * (stride / 4) + x] =
+                (x / 5 + y / 3) % 3 == 0 ? 0xFF000000u : 0xFF000000u | ((uint32_t(x * 131 + y * 7) + salt) * 2654435761u >> 8);
+}
+
+void fill_outside(gfx::Graphics g, uint32_t argb, float x, float y, float w, float h, gfx::Path path) {
+    gfx::Brush brush = gfx::brush_solid(argb);
+    gfx::Region r = gfx::region_from_rect(x, y, w, h);
+    gfx::region_xor_path(r, path);
+    gfx::fill_region(g, brush, r);
+    gfx::region_delete(r);
+    gfx::path_delete(path);
+    gfx::brush_delete(brush);
+}
+
+// The composition done over the whole surface: the base, the background outside the figure, the newer picture
+// with everything outside the swept sector black, keyed over the work.
+void compose_whole(gfx::Dc work, gfx::Dc scratch, gfx::Dc base, gfx::Dc newer, const MapLayerShape& s, double angle,
+                   uint8_t dir, uint32_t background) {
+    const int32_t shift = dir == 0 ? 1 : 0;
+    gfx::bit_blt(work, shift, 0, 700, 525, base, 0, 0);
+    gfx::Graphics wg = gfx::graphics_from_dc(work);
+    fill_outside(wg, background, 0, 0, 700, s.cy, du_map_figure(s));
+    gfx::graphics_delete(wg);
+    gfx::bit_blt(scratch, 1 - shift, 0, 700, 525, newer, 0, 0);
+    gfx::Graphics sg = gfx::graphics_from_dc(scratch);
+    fill_outside(sg, 0xFF000000u, s.area_left, 0, s.area_right - s.area_left, 525, du_swept_sector(s, angle, dir));
+    gfx::graphics_delete(sg);
+    gfx::transparent_blt(work, 0, 0, 700, 525, scratch, 0, 0, 0x000000u);
+}
+
+std::vector<uint32_t> pixels(gfx::Dc dc) {
+    int32_t stride = 0;
+    const uint32_t* p = gfx::dc_pixels(dc, &stride);
+    std::vector<uint32_t> out;
+    for (int32_t y = 0; y < 525; ++y) out.insert(out.end(), p + size_t(y) * (stride / 4), p + size_t(y) * (stride / 4) + 700);
+    return out;
+}
+
+}  // namespace
+
+// Copying and keying only where the swept sector and the columns beside the area can show anything gives the
+// work surface the whole-surface composition gives, pixel for pixel, frame after frame (what the scratch keeps
+// from one frame carries into the next).
+TEST_F(MapLayers, SweptPartComposesAsTheWholeSurfaceWould) {
+    const MapLayerShape shapes[] = {
+        kExpandedHalf,
+        {350, 420, 361, 180, 180, true, 0, 700, 0, 700},           // the full-width map
+        {525, 445, 361, 240, 60, true, 350, 700, 350, 700},        // the right half
+        {350.5f, 262.3f, 180.7f, 180, 180, false, 0, 700, 60.5f, 639.5f},   // a centred circle inside a band
+        {465, 480, 120, 180, 180, false, 0, 0, 235, 700},          // the first officer's PFD map area
+        {230, 480, 120, 180, 180, false, 0, 0, 0, 465},            // the captain's
+    };
+    const struct {
+        double angle;
+        uint8_t dir;
+    } sweeps[] = {{-90, 0}, {-60, 0}, {0, 0}, {33.3, 0}, {89.5, 0}, {90, 0}, {135, 0}, {180, 0}, {270, 0},
+                  {-90, 1}, {-20, 1}, {0, 1}, {45, 1}, {90, 1}, {180, 1}, {1e9, 0},
+                  {std::numeric_limits<double>::quiet_NaN(), 0}, {-std::numeric_limits<double>::infinity(), 1}};
+    speckle(g_terrain_layer_dc[0][0].dc, 1);
+    speckle(g_terrain_layer_dc[0][1].dc, 2);
+    DuSurface work = surface(kBlue), scratch = surface(0);
+    gfx::fill_rect(g_du_mem_dc[0].dc, 0, 0, 700, 525, kBlue);
+    for (const MapLayerShape& s : shapes)
+        for (const auto& c : sweeps) {
+            SCOPED_TRACE(testing::Message() << "centre " << s.cx << " angle " << c.angle << " dir " << int(c.dir));
+            u.terrain_layer_angle = c.angle;
+            u.terrain_layer_dir = c.dir;
+            ASSERT_TRUE(du_compose_map_layer(g, 0, kMapLayerTerrain, s, false));
+            compose_whole(work.dc, scratch.dc, g_terrain_layer_dc[0][1].dc, g_terrain_layer_dc[0][0].dc, s, c.angle,
+                          c.dir, background());
+            ASSERT_EQ(pixels(g_du_mem_dc[0].dc), pixels(work.dc));
+        }
+    du_surface_release(&work);
+    du_surface_release(&scratch);
 }
 
 TEST_F(MapLayers, WeatherBaseLetsTheTerrainShowThroughItsBlack) {
