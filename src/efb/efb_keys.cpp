@@ -150,6 +150,13 @@ void backspace(EfbUnit& u) {
         u.overlay_id = 0;
         return;
     case kPageChartLists:
+        if (u.chart_list_filtered) {   // the quick-use list: back to the chart it was entered from
+            u.page_id = kPageChartView;
+            u.chart_view_number = u.chart_kept_number;
+            u.chart_view_slot = u.chart_kept_slot;
+            u.chart_list_filtered = 0;
+            return;
+        }
         u.page_id = kPageRouteSetup;
         u.chart_clip_edit = 0;
         u.chart_list_page = 1;

@@ -127,6 +127,18 @@ TEST_F(EfbKeys, BackspaceReturnsToEachPagesParent) {
     }
 }
 
+TEST_F(EfbKeys, BackspaceLeavesTheQuickUseListForTheChartItWasEnteredFrom) {
+    on(11);
+    u.chart_list_filtered = 1;
+    u.chart_kept_number = 7;
+    u.chart_kept_slot = 2;
+    efb_key_backspace(0, kPress);
+    EXPECT_EQ(u.page_id, 13);
+    EXPECT_EQ(u.chart_view_number, 7);
+    EXPECT_EQ(u.chart_view_slot, 2);
+    EXPECT_EQ(u.chart_list_filtered, 0);
+}
+
 TEST_F(EfbKeys, MenuClosesTheBoxAndGoesHome) {
     on(5);
     u.message_id = 12;
