@@ -70,6 +70,19 @@ TEST(DocRun, PagesComeFromTheReaderAndTurnWithPgdn) {
     EXPECT_NE(run.file(kCache + "Bookmark.ini").find("Text=FUEL SYSTEM - BOOST PUMP"), std::string::npos);
 }
 
+// The first officer's EFB searches FCTM for FUEL PUMP, typed on the keyboard, with whole words: one hit, the
+// boost pump's chapter ("fuel pumps" and "PUMPS" hold no whole PUMP).
+TEST(DocRun, AWholeWordSearchTypedOnTheKeyboardFindsTheBoostPump) {
+    const sim_run::Shared& run = demo_on_2d_panel();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    Screen results((run.dir / "out/EFB2_Screen_POPUP_f00399.png").string());
+    ASSERT_NE(results.dc, nullptr);
+    EXPECT_GT(results.count(5, 5, 200, 20, white), 100) << "Search:\"FUEL PUMP\"";
+    EXPECT_TRUE(grey_face(results.at(100, 95))) << "the first hit's bar";
+    EXPECT_GT(results.count(30, 86, 300, 20, white), 150) << "its chapter";
+    EXPECT_FALSE(grey_face(results.at(100, 125))) << "no second hit";
+}
+
 }  // namespace
 
 }  // namespace doc_run_test
