@@ -303,11 +303,12 @@ void draw_body(const EfbDrawTools& t, EfbUnit& u) {
 namespace {
 // The fallback family is kept: made afresh each draw, the font configuration would be read again each time.
 gfx::FontFamily g_generic_family = nullptr;
-void generic_family_release() {
+}  // namespace
+
+void efb_text_family_release() {
     gfx::font_family_delete(g_generic_family);
     g_generic_family = nullptr;
 }
-}  // namespace
 
 void efb_draw_tools_make(EfbDrawTools& t, const EfbUnit& u) { make_tools(t, u); }
 void efb_draw_tools_release(EfbDrawTools& t) { release_tools(t); }
@@ -377,5 +378,5 @@ void efb_draw_screen(gfx::Graphics g, int32_t unit) {
     release_tools(t);
 }
 
-LOAD_VALUES_RELEASE(generic_family_release)
+LOAD_VALUES_RELEASE(efb_text_family_release)
 LOAD_VALUES(g_generic_family)

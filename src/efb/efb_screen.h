@@ -24,6 +24,8 @@ void efb_draw_tools_release(EfbDrawTools& t);
 // The family the EFB's texts use: the loaded EFB font under its own name, else the generic sans-serif; the
 // caller does not release it.
 plat::gfx::FontFamily efb_text_family();
+// Frees the generic family efb_text_family keeps (the module's reset does so as well).
+void efb_text_family_release();
 // A text drawn from a point, its line centred on the point's y: left (starts at x), centre or right (ends at x).
 enum EfbTextAlign : int32_t { kEfbLeft, kEfbCentre, kEfbRight };
 void efb_text(const EfbDrawTools& t, const char* text, plat::gfx::Font font, float x, float y, int32_t align,

@@ -4,6 +4,7 @@
 // is a positive number, and then always the view's size at that zoom), or (first byte 2) the text of a
 // manual's Bookmark.ini: every node kept has a title and a page, every breadcrumb starts with the manual's name
 // and fits its field, and the contents rows of any page name nodes of the list.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -67,7 +68,8 @@ void bookmarks(const uint8_t* data, size_t size) {
     for (BookmarkNode* b = d.bookmarks; b; b = b->next) {
         FUZZ_CHECK(b->title[0] != '\0' && b->page >= 1);
         FUZZ_CHECK(std::memchr(b->key, 0, sizeof b->key) && std::memchr(b->title, 0, sizeof b->title));
-        for (int32_t shown : {b->page, b->page + 3}) {
+        // A page beyond the bookmark, as the view may show; the bookmark file may name the last int32 page.
+        for (int32_t shown : {b->page, int32_t(std::min<int64_t>(int64_t(b->page) + 3, INT32_MAX))}) {
             DocViewSlot slot{&d, b, shown};
             doc_bookmark_lookup(&slot);
             FUZZ_CHECK(std::memchr(b->breadcrumb, 0, sizeof b->breadcrumb) != nullptr);

@@ -10,6 +10,7 @@
 #include "base/state_lock.h"
 #include "efb/apps/map/efb_map.h"
 #include "efb/efb_page_homes.h"
+#include "efb/efb_screen.h"
 #include "efb/efb_units.h"
 #include "fuzz_support.h"
 #include "platform/gfx.h"
@@ -65,5 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     plat::gfx::delete_dc(dc);
     airport_map_free(&u.map_data);
+    efb_text_family_release();   // the next input's restore would drop it unfreed
     return 0;
 }

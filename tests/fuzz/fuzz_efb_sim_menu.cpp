@@ -13,6 +13,7 @@
 #include "base/state_lock.h"
 #include "efb/apps/simmenu/efb_failure_names.h"
 #include "efb/efb_render.h"
+#include "efb/efb_screen.h"
 #include "efb/efb_units.h"
 #include "fuzz_support.h"
 #include "links/manager_fields.h"
@@ -97,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(u.hot_button == 0 || (u.hot_button > 0 && u.hot_button < kEfbButtonCount &&
                                      u.button_state[u.hot_button] == 1));
     g_manager_view = nullptr;
+    efb_text_family_release();   // the next input's restore would drop it unfreed
     fuzz::end_module_input();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "efb/efb_screen.h"
 #include "efb/apps/perf/efb_wb_model.h"
 #include "efb/efb_frame.h"
 #include "efb/efb_page_homes.h"
@@ -83,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     plat::gfx::graphics_delete(g);
     plat::gfx::delete_dc(dc);
+    efb_text_family_release();   // the next input's restore would drop it unfreed
     fuzz::end_module_input();
     return 0;
 }

@@ -306,7 +306,7 @@ void page_load(const DocPageRequest& r) {
     if (!cached || !render) return;
     int32_t target = 0;
     if (r.prefetch == kDocPrefetchBack && r.page - kPrefetchStep >= 1) target = r.page - kPrefetchStep;
-    if (r.prefetch == kDocPrefetchAhead && r.page + kPrefetchStep <= pages) target = r.page + kPrefetchStep;
+    if (r.prefetch == kDocPrefetchAhead && int64_t(r.page) + kPrefetchStep <= pages) target = r.page + kPrefetchStep;
     if (!target) return;
     std::snprintf(file, sizeof file, "page%d.jpg", target);
     std::lock_guard<std::mutex> folder(folder_lock(d));

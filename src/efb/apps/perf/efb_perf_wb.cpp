@@ -49,11 +49,11 @@ void pax_rows(const PerfTools& t, EfbUnit& u) {
     for (int32_t k = kFirstZone; k <= n - 3 && k < kEfbStations; ++k) {
         const float o = kRowStep * float(k - kFirstZone);
         if (!u.station_names[k][0]) continue;
-        std::snprintf(s, sizeof s, "%.15s (%d)", u.station_names[k], int(u.station_rows[k][kWbSeats]));
+        std::snprintf(s, sizeof s, "%.15s (%d)", u.station_names[k], perf_display_int(u.station_rows[k][kWbSeats]));
         perf_text(t, s, t.f14, 240, 120 + o, kEfbRight, t.white);
         state(u, kStationRow + k, kStateUsable);
         box(t, u, 255, 109 + o, kStationRow + k);
-        std::snprintf(s, sizeof s, "%d", int(u.station_rows[k][kWbPassengers]));
+        std::snprintf(s, sizeof s, "%d", perf_display_int(u.station_rows[k][kWbPassengers]));
         perf_box_value(t, u, kStationField + k, s, u.station_marks[k], t.f14, 257, 120 + o);
     }
 }
