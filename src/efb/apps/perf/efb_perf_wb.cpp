@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "base/numeric.h"
 #include "efb/apps/perf/efb_perf_draw.h"
 #include "efb/apps/perf/efb_wb_model.h"
 #include "efb/efb_buttons.h"
@@ -119,16 +120,16 @@ struct Summary {
     int32_t zfw, fuel, taxi, tow, lw;
 };
 
+// Summed in 64 bits: the simulator's station weights may be anything, each shown value saturated.
 Summary summary(const EfbUnit& u, const Units& w) {
-    Summary s{};
-    s.zfw = w.whole(u.basic_weight);
+    int64_t zfw = w.whole(u.basic_weight), fuel = 0;
     for (int32_t k = 0; k < std::min(u.station_count, int32_t{kEfbStations}); ++k)
-        if (u.station_names[k][0]) s.zfw += w.whole(u.station_rows[k][kWbWeight]);
-    for (const auto& row : u.tank_rows) s.fuel += w.whole(row[kWbWeight]);
-    s.taxi = s.zfw + s.fuel;
-    s.tow = s.taxi - w.whole(std::max(u.taxi_fuel, 0.0));
-    s.lw = s.tow - w.whole(std::max(u.trip_fuel, 0.0));
-    return s;
+        if (u.station_names[k][0]) zfw += w.whole(u.station_rows[k][kWbWeight]);
+    for (const auto& row : u.tank_rows) fuel += w.whole(row[kWbWeight]);
+    const int64_t taxi = zfw + fuel;
+    const int64_t tow = taxi - w.whole(std::max(u.taxi_fuel, 0.0));
+    const int64_t lw = tow - w.whole(std::max(u.trip_fuel, 0.0));
+    return {clamp_to_i32(zfw), clamp_to_i32(fuel), clamp_to_i32(taxi), clamp_to_i32(tow), clamp_to_i32(lw)};
 }
 
 void draw_summary(const PerfTools& t, const Summary& s, const Units& w) {
