@@ -3,14 +3,16 @@
 // Configuration page open, and the preference switches set the edit copy.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "efb/efb_pointer.h"
+#include "navdb/nav_tables.h"
 #include "support/efb_rig.h"
 
 namespace {
 
-constexpr int32_t kPerformancePage = 5, kNonNormalPage = 7, kPreferencesPage = 20;
+constexpr int32_t kPerfSearchPage = 6, kPerformancePage = 5, kNonNormalPage = 7, kPreferencesPage = 20;
 enum : int32_t { kTakeoff = 0, kLanding = 1 };
 
 class PerfItemClicks : public EfbRig {
@@ -258,6 +260,124 @@ TEST_F(PerfItemClicks, PreferenceSwitchesSetTheEditCopyOnly) {
     EXPECT_EQ(u.settings_edit.need_jet_fuel, !fuel);
     click(0, 316);
     EXPECT_EQ(u.settings_edit.need_ils, ils);
+}
+
+class PerfSearchClicks : public PerfItemClicks {
+protected:
+    void SetUp() override {
+        PerfItemClicks::SetUp();
+        unit().page_id = kPerfSearchPage;
+    }
+    static void runway(const char* airport, const char* designator, const char* name = "SOMEWHERE") {
+        RunwayRecord& r = g_runways[g_runway_count++];
+        r = RunwayRecord{};
+        std::snprintf(r.airport_ident, sizeof r.airport_ident, "%s", airport);
+        std::snprintf(r.designator, sizeof r.designator, "%s", designator);
+        std::snprintf(r.airport_name, sizeof r.airport_name, "%s", name);
+        r.length_ft = 10000;
+        r.threshold = {47.0, -122.0};
+    }
+    static void typed(const char* text) { std::snprintf(unit().search_text, sizeof unit().search_text, "%s", text); }
+};
+
+TEST_F(PerfSearchClicks, SearchReportsWhatItFound) {
+    g_runway_count = 0;
+    runway("KSEA", "16L", "SEATTLE TACOMA");
+    runway("KPDX", "10R", "PORTLAND");
+    struct Case {
+        const char* text;
+        int32_t button, count, message;
+    };
+    const Case cases[] = {
+        {"KSEA", 65, 1, 0}, {"TACOMA", 65, 0, 41}, {"SEA", 65, 1, 0}, {"ZZZZ", 66, 0, 42},
+        {"PORT", 66, 1, 0}, {"PORT", 65, 0, 42},
+        // Too long for an ident: refused, though the search still runs.
+        {"TACOMA", 66, 1, 41},
+    };
+    EfbUnit& u = unit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        typed(c.text);
+        u.message_id = 0;
+        u.search_page = 3;
+        u.search_count = 7;
+        click(0, c.button);
+        EXPECT_EQ(u.search_count, c.count);
+        EXPECT_EQ(u.message_id, c.message);
+        EXPECT_EQ(u.search_page, 0);
+    }
+    // Nothing typed, or no search page shown: the old results stand.
+    typed("");
+    click(0, 65);
+    EXPECT_EQ(u.search_count, 1);
+    typed("KPDX");
+    u.page_id = kPerformancePage;
+    click(0, 66);
+    EXPECT_EQ(u.search_count, 1);
+    EXPECT_STREQ(u.search_results[0].ident, "KSEA");
+}
+
+TEST_F(PerfSearchClicks, ResultPagesWrapRound) {
+    EfbUnit& u = unit();
+    struct Case {
+        int32_t count, page, button, expected;
+    };
+    const Case cases[] = {
+        {8, 0, 72, 1}, {8, 1, 73, 0}, {8, 0, 73, 1}, {9, 2, 73, 0}, {9, 0, 72, 2}, {9, 1, 72, 0},
+        {4, 0, 73, 0}, {0, 0, 73, 0}, {0, 0, 72, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " " << c.page << " " << c.button);
+        u.search_count = c.count;
+        u.search_page = c.page;
+        click(0, c.button);
+        EXPECT_EQ(u.search_page, c.expected);
+    }
+}
+
+TEST_F(PerfSearchClicks, ResultRowFillsTheShownSidesRunwayList) {
+    g_runway_count = 0;
+    runway("KSEA", "16L", "SEATTLE TACOMA");
+    runway("KSEA", "34R", "SEATTLE TACOMA");
+    runway("KPDX", "10R", "PORTLAND");
+    runway("KSEA", "16C", "SEATTLE TACOMA");
+    for (int32_t k = 0; k < 40; ++k) runway("CYVR", "08");
+    EfbUnit& u = unit();
+    u.perf_side = kLanding;
+    u.landing_runway_count = 2;
+    u.landing.runway = 1;
+    u.landing.condition = 3;
+    u.landing_marks[kMarkRunways] = 1;
+    runways(kTakeoff, 5);
+    with_results();
+    typed("KSEA");
+    click(0, 65);
+    ASSERT_EQ(u.search_count, 1);
+    // A row under no result does nothing.
+    u.search_hover = 1;
+    click(0, 69);
+    EXPECT_EQ(u.landing_runway_count, 2);
+    u.search_hover = 0;
+    click(0, 68);
+    ASSERT_EQ(u.landing_runway_count, 3);
+    EXPECT_STREQ(u.landing_runways[0].ident, "16L");
+    EXPECT_STREQ(u.landing_runways[2].ident, "16C");
+    EXPECT_STREQ(u.landing_runways[1].airport_name, "SEATTLE TACOMA");
+    EXPECT_DOUBLE_EQ(u.landing_runways[1].length_m, 3048.0);
+    EXPECT_EQ(u.landing.runway, -1);
+    EXPECT_EQ(u.landing.condition, 0);
+    EXPECT_EQ(u.landing_marks[kMarkRunways], 0);
+    EXPECT_FALSE(results(kLanding));
+    EXPECT_TRUE(results(kTakeoff));
+    EXPECT_EQ(u.takeoff_runway_count, 5);
+    // An airport of more runways than the list holds keeps the first ones.
+    u.perf_side = kTakeoff;
+    typed("CYVR");
+    click(0, 66);
+    u.search_hover = 0;
+    click(0, 71);
+    EXPECT_EQ(u.takeoff_runway_count, kEfbPerfRunways);
+    EXPECT_STREQ(u.takeoff_runways[kEfbPerfRunways - 1].ident, "08");
 }
 
 }  // namespace

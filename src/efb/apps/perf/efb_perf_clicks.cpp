@@ -1,10 +1,16 @@
-// The immediate click actions of the PERFORMANCE pages and the APPLICATION PREFERENCES page: the drop-down
-// lists' items, the contamination dialog's openers and depth units, the Non-Normal Configuration list, and
-// the preference switches. Page changes stay with the delayed actions.
+// The immediate click actions of the PERFORMANCE pages and the APPLICATION PREFERENCES page: the airport
+// search that picks the performance airport, the drop-down lists' items, the contamination dialog's openers
+// and depth units, the Non-Normal Configuration list, and the preference switches. Page changes stay with
+// the delayed actions.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
+#include "efb/efb_entry.h"
 #include "efb/efb_main_homes.h"
+#include "efb/efb_perf.h"
 #include "efb/efb_units.h"
+#include "navdb/nav_tables.h"
 
 namespace {
 
@@ -20,6 +26,10 @@ enum : int32_t { kRowStandingWater = 117, kRowSlush = 118, kRowDrySnow = 120 };
 enum : int32_t { kOverlayStandingWater = 1, kOverlaySlush = 2, kOverlayDrySnow = 3 };
 constexpr int32_t kNonNormalPage = 7, kFirstListPage = 1;
 enum Side : int32_t { kTakeoff = 0, kLanding = 1 };
+enum : int32_t { kSearchIdent = 65, kSearchAll = 66, kResultFirst = 68, kResultLast = 71, kPrevious = 72, kNext = 73 };
+enum : int32_t { kMsgInvalidEntry = 41, kMsgNoAirport = 42 };
+constexpr int32_t kResultsPerPage = 4;
+constexpr size_t kLongestPattern = 4;   // a longer pattern is no airport ident
 
 bool in(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
@@ -99,12 +109,62 @@ uint8_t* preference(EfbSettings& s, int32_t id) {
     return pairs[(id - kPairFirst) / 2];
 }
 
+bool search_page(int32_t page) {
+    return page == kEfbPageMapSearch || page == kEfbPagePerfSearch || page == kEfbPageChartSearch2;
+}
+
+void search(EfbUnit& u, bool names) {
+    if (!search_page(u.page_id)) return;
+    const size_t n = strnlen(u.search_text, sizeof u.search_text);
+    if (n == 0 || n >= sizeof u.search_text) return;
+    efb_airport_search(&u, names, u.search_text);
+    u.search_page = 0;
+    if (n > kLongestPattern) u.message_id = kMsgInvalidEntry;
+    else if (u.search_count == 0) u.message_id = kMsgNoAirport;
+}
+
+// PREVIOUS and NEXT wrap round the result pages.
+void turn_results(EfbUnit& u, bool next) {
+    const int32_t count = std::clamp(u.search_count, 0, kEfbSearchResults);
+    if (count == 0) {
+        u.search_page = 0;
+        return;
+    }
+    const int32_t last = (count + kResultsPerPage - 1) / kResultsPerPage - 1;
+    const int32_t page = std::clamp(u.search_page, 0, last);
+    u.search_page = next ? (page == last ? 0 : page + 1) : (page == 0 ? last : page - 1);
+}
+
+// A result row of the performance search: its airport's runways become the shown side's runway list.
+void perf_airport(EfbUnit& u) {
+    const int32_t i = u.search_hover;
+    if (i < 0 || i >= std::min(u.search_count, kEfbSearchResults)) return;
+    const char* ident = u.search_results[i].ident;
+    const bool takeoff = u.perf_side == kTakeoff;
+    EfbRunwayRow* rows = takeoff ? u.takeoff_runways : u.landing_runways;
+    int32_t& count = takeoff ? u.takeoff_runway_count : u.landing_runway_count;
+    count = 0;
+    (takeoff ? u.takeoff.runway : u.landing.runway) = kEfbIdle;
+    (takeoff ? u.takeoff.condition : u.landing.condition) = 0;
+    clear_results(u, takeoff ? kTakeoff : kLanding);
+    (takeoff ? u.takeoff_marks : u.landing_marks)[kMarkRunways] = 0;
+    const int32_t records = std::clamp(g_runway_count, 0, kRunwayCapacity);
+    for (int32_t k = 0; k < records && count < kEfbPerfRunways; ++k) {
+        const RunwayRecord& r = g_runways[k];
+        if (std::strncmp(r.airport_ident, ident, sizeof r.airport_ident) == 0) rows[count++] = efb_runway_row(r);
+    }
+}
+
 }  // namespace
 
 void efb_click_app_buttons(EfbUnit* unit, int32_t button, EfbClickOutcome* outcome) {
     if (!unit) return;
     EfbUnit& u = *unit;
     if (list_row(u, button)) return;
+    if (in(button, kResultFirst, kResultLast)) {
+        if (u.page_id == kEfbPagePerfSearch) perf_airport(u);
+        return;
+    }
     if (in(button, kConfigFirst, kConfigLast)) {
         u.landing_pending_config = button - kConfigBase;
         return;
@@ -114,6 +174,10 @@ void efb_click_app_buttons(EfbUnit* unit, int32_t button, EfbClickOutcome* outco
         return;
     }
     switch (button) {
+    case kSearchIdent:
+    case kSearchAll: search(u, button == kSearchAll); return;
+    case kPrevious:
+    case kNext: turn_results(u, button == kNext); return;
     case kKeyboard:
         u.keyboard_flag = !u.keyboard_flag;
         if (outcome) outcome->commit = false;
