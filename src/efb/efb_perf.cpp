@@ -484,6 +484,10 @@ void contamination_ok(EfbUnit& u, int32_t button) {
 
 }  // namespace
 
+void efb_perf_clear_results(EfbUnit* unit, int32_t side) {
+    if (unit) clear_side(*unit, side);
+}
+
 EfbRunwayRow efb_runway_row(const RunwayRecord& r) {
     EfbRunwayRow row{};
     std::snprintf(row.ident, sizeof row.ident, "%.*s", static_cast<int>(sizeof r.designator), r.designator);

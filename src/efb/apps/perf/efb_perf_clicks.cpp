@@ -33,15 +33,7 @@ constexpr size_t kLongestPattern = 4;   // a longer pattern is no airport ident
 
 bool in(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
-void clear_results(EfbUnit& u, int32_t side) {
-    if (side == kTakeoff) {
-        u.takeoff_results = EfbPerfResults{};
-        u.takeoff_calc = EfbTakeoffCalc{};
-    } else {
-        u.landing_results = EfbPerfResults{};
-        u.landing_calc = EfbLandingCalc{};
-    }
-}
+void clear_results(EfbUnit& u, int32_t side) { efb_perf_clear_results(&u, side); }
 
 // Stores a chosen value; a change clears the side's results and, where the input has one, its FMC mark.
 // True when the value changed.
