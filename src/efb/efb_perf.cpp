@@ -110,14 +110,7 @@ void fill_runways(EfbUnit& u, int32_t side, const char* airport) {
             clear_side(u, side);
         }
         if (count >= kEfbPerfRunways) break;
-        EfbRunwayRow& row = rows[count++];
-        row = EfbRunwayRow{};
-        std::snprintf(row.ident, sizeof row.ident, "%.*s", static_cast<int>(sizeof r.designator), r.designator);
-        row.length_m = r.length_ft * kFeetToMetres;
-        row.heading = r.heading;
-        row.elevation_ft = r.elevation_ft;
-        std::memcpy(row.airport_ident, r.airport_ident, strnlen(r.airport_ident, sizeof row.airport_ident - 1));
-        std::memcpy(row.airport_name, r.airport_name, strnlen(r.airport_name, sizeof row.airport_name - 1));
+        rows[count++] = efb_runway_row(r);
         marks[kMarkRunways] = 1;
     }
 }
@@ -490,6 +483,21 @@ void contamination_ok(EfbUnit& u, int32_t button) {
 }
 
 }  // namespace
+
+void efb_perf_clear_results(EfbUnit* unit, int32_t side) {
+    if (unit) clear_side(*unit, side);
+}
+
+EfbRunwayRow efb_runway_row(const RunwayRecord& r) {
+    EfbRunwayRow row{};
+    std::snprintf(row.ident, sizeof row.ident, "%.*s", static_cast<int>(sizeof r.designator), r.designator);
+    row.length_m = r.length_ft * kFeetToMetres;
+    row.heading = r.heading;
+    row.elevation_ft = r.elevation_ft;
+    std::memcpy(row.airport_ident, r.airport_ident, strnlen(r.airport_ident, sizeof row.airport_ident - 1));
+    std::memcpy(row.airport_name, r.airport_name, strnlen(r.airport_name, sizeof row.airport_name - 1));
+    return row;
+}
 
 double efb_headwind(double runway_heading, double wind_dir, double wind_speed) {
     if (wind_dir < 0) return wind_speed;
