@@ -9,6 +9,7 @@
 #include <string>
 
 #include "efb/apps/simmenu/efb_ground_pages.h"
+#include "efb/efb_buttons.h"
 #include "efb/efb_entry.h"
 #include "efb/efb_files.h"
 #include "efb/efb_main_homes.h"
