@@ -137,11 +137,15 @@ TEST_F(EfbGroundPages, TheKeyboardShrinksTheLoadFrameAndTakesThePanelList) {
         EXPECT_FLOAT_EQ(outline_bottom(5, 160), keyboard ? 375 : 590);
         EXPECT_EQ(has_text("Panel Status:"), !keyboard);
         for (int32_t id = 490; id <= 500; ++id) {
-            if (keyboard) EXPECT_EQ(u.button_state[id], kStateAbsent) << id;
+            if (keyboard) {
+                EXPECT_EQ(u.button_state[id], kStateAbsent) << id;
+            }
         }
         EXPECT_EQ(u.button_state[495], keyboard ? kStateAbsent : kStateUsable);
         EXPECT_EQ(u.button_state[484], kStateUsable);
-        if (keyboard) EXPECT_EQ(u.keyboard_top, 380);
+        if (keyboard) {
+            EXPECT_EQ(u.keyboard_top, 380);
+        }
     }
 }
 
