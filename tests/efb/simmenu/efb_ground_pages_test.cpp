@@ -198,7 +198,9 @@ TEST_F(EfbGroundPages, OnlyAPlainTypedNameReachesTheSaveRequest) {
             efb_click_sim_menu(&u, button, nullptr);
             EXPECT_EQ(request(), c.asked ? code : 0);
             EXPECT_EQ(*timer >= 0, c.asked);
-            if (c.asked) EXPECT_STREQ(reinterpret_cast<const char*>(view.data() + kMgrRequestName), c.name);
+            if (c.asked) {
+                EXPECT_STREQ(reinterpret_cast<const char*>(view.data() + kMgrRequestName), c.name);
+            }
         }
     }
 }
