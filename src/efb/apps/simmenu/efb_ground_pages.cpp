@@ -301,6 +301,6 @@ void efb_draw_sim_menu_ground(gfx::Graphics g, int32_t unit) {
         const EfbSimMenuTools k(g, u);
         return doors(k, u);
     }
-    default: return;   // PUSHBACK and GROUND SUPPORT are drawn elsewhere
+    default: return;   // PUSHBACK and GROUND SUPPORT have no drawing here
     }
 }
