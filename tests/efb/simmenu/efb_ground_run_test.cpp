@@ -7,38 +7,22 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/gfx.h"
+#include "efb/efb_demo_screen.h"
 #include "support/sim_run.h"
 
 namespace efb_ground_run_test {
 
 namespace {
 
-namespace gfx = plat::gfx;
-
 const sim_run::Shared& ground_run() {
     return sim_run::shared_run({sim_run::scenario_file("efb_ground.txt"), 320, "--companion"});
 }
 
-struct Screen {
-    gfx::Dc dc;
-    explicit Screen(const std::string& path) : dc(gfx::create_dc_from_png(path.c_str())) {}
-    ~Screen() { gfx::delete_dc(dc); }
-    uint32_t at(int x, int y) const { return gfx::dc_pixel(dc, x, y) & 0xffffff; }
-    int matching(int x, int y, int w, int h, bool (*test)(uint32_t)) const {
-        int n = 0;
-        for (int py = y; py < y + h; ++py)
-            for (int px = x; px < x + w; ++px) n += test(at(px, py));
-        return n;
-    }
-};
+using efb_demo::grey_face;
+using efb_demo::Screen;
 
-bool white(uint32_t v) { return (v & 0xff) > 200 && ((v >> 8) & 0xff) > 200 && ((v >> 16) & 0xff) > 200; }
-bool cyan(uint32_t v) { return ((v >> 16) & 0xff) < 120 && ((v >> 8) & 0xff) > 150 && (v & 0xff) > 150; }
-bool grey(uint32_t v) {
-    const int r = (v >> 16) & 0xff, g = (v >> 8) & 0xff, b = v & 0xff;
-    return r == g && g == b && r > 60 && r < 140;
-}
+bool cyan(int r, int g, int b) { return r < 120 && g > 150 && b > 150; }
+bool grey(int r, int g, int b) { return r == g && g == b && r > 60 && r < 140; }
 
 Screen snapshot(const sim_run::Shared& run, int frame) {
     char name[64];
@@ -62,16 +46,16 @@ TEST(EfbGroundRun, SaveAndLoadShowsTheKeyboardThenTheNotice) {
     ASSERT_EQ(run.status, 0) << run.problem;
     const Screen typing = snapshot(run, 228);
     ASSERT_NE(typing.dc, nullptr);
-    EXPECT_GT(typing.matching(102, 84, 60, 18, white), 40) << "DEMO in the panel name box";
-    EXPECT_GT(typing.matching(5, 373, 437, 4, cyan), 300) << "the LOAD frame's foot at 375";
-    EXPECT_TRUE(grey(typing.at(195, 420))) << "a key's face";
-    EXPECT_EQ(typing.matching(20, 409, 4, 4, grey), 0) << "no panel list";
+    EXPECT_GT(typing.white_in(102, 84, 60, 18), 40) << "DEMO in the panel name box";
+    EXPECT_GT(typing.count(5, 373, 437, 4, cyan), 300) << "the LOAD frame's foot at 375";
+    EXPECT_TRUE(grey_face(typing.at(195, 420))) << "a key's face";
+    EXPECT_EQ(typing.count(20, 409, 4, 4, grey), 0) << "no panel list";
     const Screen saved = snapshot(run, 246);
     ASSERT_NE(saved.dc, nullptr);
-    EXPECT_GT(saved.matching(280, 85, 140, 18, white), 80) << "Saved Successfully";
-    EXPECT_GT(saved.matching(5, 373, 437, 4, cyan), 300) << "the line between the lists";
-    EXPECT_GT(saved.matching(290, 410, 31, 30, cyan), 40) << "the panel list's disabled up arrow";
-    EXPECT_TRUE(grey(saved.at(330, 480))) << "Load Panel Status";
+    EXPECT_GT(saved.white_in(280, 85, 140, 18), 80) << "Saved Successfully";
+    EXPECT_GT(saved.count(5, 373, 437, 4, cyan), 300) << "the line between the lists";
+    EXPECT_GT(saved.count(290, 410, 31, 30, cyan), 40) << "the panel list's disabled up arrow";
+    EXPECT_TRUE(grey_face(saved.at(330, 480))) << "Load Panel Status";
 }
 
 TEST(EfbGroundRun, DoorsOpensTheForwardEntryDoor) {
@@ -80,11 +64,11 @@ TEST(EfbGroundRun, DoorsOpensTheForwardEntryDoor) {
     EXPECT_NE(run.log().find("frame 290: set-data 25 EXIT CONTROL:0=1"), std::string::npos);
     const Screen doors = snapshot(run, 310);
     ASSERT_NE(doors.dc, nullptr);
-    EXPECT_GT(doors.matching(150, 20, 150, 20, white), 60) << "DOORS";
-    EXPECT_TRUE(grey(doors.at(150, 80))) << "Close offered on the ground";
-    EXPECT_TRUE(grey(doors.at(380, 80))) << "Open offered";
-    EXPECT_FALSE(grey(doors.at(150, 520))) << "the middle exit only on the 737-8200";
-    EXPECT_GT(doors.matching(12, 511, 200, 32, cyan), 200);
+    EXPECT_GT(doors.white_in(150, 20, 150, 20), 60) << "DOORS";
+    EXPECT_TRUE(grey_face(doors.at(150, 80))) << "Close offered on the ground";
+    EXPECT_TRUE(grey_face(doors.at(380, 80))) << "Open offered";
+    EXPECT_FALSE(grey_face(doors.at(150, 520))) << "the middle exit only on the 737-8200";
+    EXPECT_GT(doors.count(12, 511, 200, 32, cyan), 200);
 }
 
 }  // namespace
