@@ -149,6 +149,28 @@ TEST_F(EfbGroundPages, TheKeyboardShrinksTheLoadFrameAndTakesThePanelList) {
     }
 }
 
+TEST_F(EfbGroundPages, ThePointerFindsTheTrackPartTheArrowOrTheRowUnderIt) {
+    files(7, 12);
+    struct Case {
+        int32_t route_page;
+        double x, y;
+        int32_t hot;
+    } cases[] = {
+        {1, 300, 230, 479}, {1, 300, 300, 481}, {2, 300, 250, 480}, {2, 300, 300, 479},
+        {1, 100, 202, 484}, {1, 100, 197 + 33.6 * 4 + 10, 488}, {2, 100, 197 + 33.6 * 2 + 10, 0},
+        {1, 300, 455, 490}, {1, 300, 520, 492}, {1, 100, 417, 495}, {1, 200, 120, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.y));
+        u.route_list_page = c.route_page;
+        efb_fill_route_list_page(&u);
+        u.pointer_x = c.x;
+        u.pointer_y = c.y;
+        draw(26);
+        EXPECT_EQ(u.hot_button_draw, c.hot);
+    }
+}
+
 TEST_F(EfbGroundPages, TheSelectedNameLightsItsRowAndSaveNoticesFollowTheirTimers) {
     files(7, 12);
     std::snprintf(u.route_selected, sizeof u.route_selected, "R11");
@@ -187,8 +209,11 @@ TEST_F(EfbGroundPages, OnlyAPlainTypedNameReachesTheSaveRequest) {
     struct Case {
         const char* name;
         bool asked;
-    } cases[] = {{"DEMO", true}, {"../X", false}, {"A/B", false}, {"..", false}, {".hidden", false}, {"", false}};
+        bool block = true;
+    } cases[] = {{"DEMO", true},     {"../X", false}, {"A/B", false},           {"..", false},
+                 {".hidden", false}, {"", false},     {"DEMO", false, false}};
     for (const Case& c : cases) {
+        g_manager_view = c.block ? view.data() : nullptr;
         for (auto [button, field, code, timer] : {std::tuple{476, 45, kFileRequestSaveRoute, &u.plan_saved_count},
                                                   std::tuple{478, 46, kFileRequestSavePanel, &u.panel_saved_count}}) {
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(button));
