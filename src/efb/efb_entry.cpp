@@ -499,9 +499,13 @@ int32_t efb_parse_refuel_entry(EfbUnit* unit, int32_t index) {
     // Whole kilograms, so that a typed limit is not pushed over it by the decimal's binary form.
     const double q = std::round(kg(u, std::strtod(t, nullptr) * kTonne));
     t[0] = '\0';
-    if (q > kLimitKg[index]) return kEfbMsgRefuelTooMuch;
+    // The page shows the maximum rounded to hundredths of thousands of the unit: what it shows is accepted,
+    // up to half of its last digit, and fills the tank.
+    constexpr double kShownHalfDigit = 0.005;   // thousands
+    const double shown_slack = kg(u, kTonne * kShownHalfDigit);
+    if (q > kLimitKg[index] + shown_slack) return kEfbMsgRefuelTooMuch;
     u.refuel_changed = 1;
-    u.refuel_target[index] = static_cast<int32_t>(q);
+    u.refuel_target[index] = static_cast<int32_t>(std::min(q, kLimitKg[index]));
     return 0;
 }
 

@@ -2,4 +2,3 @@
 #include "efb/efb_buttons.h"
 
 void efb_draw_preferences(plat::gfx::Graphics, int32_t) {}
-void efb_draw_sim_menu_ground(plat::gfx::Graphics, int32_t) {}

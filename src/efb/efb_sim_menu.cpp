@@ -14,6 +14,7 @@
 #include "efb/efb_units.h"
 #include "links/manager_fields.h"
 #include "links/shared_block_records.h"
+#include "state/state_names.h"
 #include "systems/doors.h"
 #include "systems/refuel.h"
 
@@ -49,6 +50,8 @@ enum Button : int32_t {
     kDoorFirst = 766, kDoorLast = 791,
 };
 constexpr int32_t kFieldPlanName = 45, kFieldPanelName = 46;
+// The file kinds the exchange saves them as: a company route, a panel state.
+constexpr int32_t kStateModeRoute = 1, kStateModePanel = 3;
 
 struct GroundItem {
     int32_t connect;
@@ -102,9 +105,10 @@ void set_failure(EfbUnit& u, uint8_t* block) {
     raise_failures(block);
 }
 
-void save(EfbUnit& u, int32_t field, int32_t request, int32_t* count) {
+void save(EfbUnit& u, int32_t field, int32_t request, int32_t mode, int32_t* count) {
     const char* name = u.entry_text[field];
-    if (name[0] == '\0') return;
+    // The name becomes part of a file path: a name that could leave its folder asks for nothing.
+    if (!state_name_acceptable(name, kEfbEntryTextSize, mode)) return;
     // The confirmation shows only for a request that went out.
     if (efb_write_file_request(request, name)) *count = kDoneFrames;
 }
@@ -289,8 +293,8 @@ void efb_click_sim_menu(EfbUnit* unit, int32_t button, EfbClickOutcome*) {
         if (in(u.failure_selected, 0, kFailureSlots - 1)) efb_publish([&](uint8_t* block) { set_failure(u, block); });
         return;
     case kKeyboardToggle: u.keyboard_flag = !u.keyboard_flag; return;
-    case kSavePlan: return save(u, kFieldPlanName, kFileRequestSaveRoute, &u.plan_saved_count);
-    case kSavePanel: return save(u, kFieldPanelName, kFileRequestSavePanel, &u.panel_saved_count);
+    case kSavePlan: return save(u, kFieldPlanName, kFileRequestSaveRoute, kStateModeRoute, &u.plan_saved_count);
+    case kSavePanel: return save(u, kFieldPanelName, kFileRequestSavePanel, kStateModePanel, &u.panel_saved_count);
     case kRoutePrev:
     case kRoutePrev2: return page_step(u, &u.route_list_page, u.route_list_pages, -1, efb_fill_route_list_page);
     case kRouteNext:

@@ -1,7 +1,9 @@
-// The failure and PANEL STYLE pages drawn from whatever another program left in the manager block's image
+// The failure, PANEL STYLE and ground pages drawn from whatever another program left in the manager block's image
 // and the unit's copy of it, with the unit's page state as any input sets it: a header (page, unit, the
 // failure page's fields, the sub-page, keyboard, typed field and text, units, pointer, the rate list's flag,
-// whether the block is mapped), then bytes laid over the image's failure entries and the copy's options. No
+// whether the block is mapped, whether a ground page is drawn), then bytes laid over the image's failure
+// entries and the copy's options and, for the ground pages, over the file lists, the refuel choices, the tanks'
+// fuel, the doors and the image's ground-service area. No
 // draw may crash, read outside a table or leave a state outside 0..3, and the button under the pointer is
 // always one that the draw offered as usable.
 #include <cstddef>
@@ -19,6 +21,11 @@
 #include "links/manager_fields.h"
 #include "links/shared_block_records.h"
 #include "platform/gfx.h"
+#include "sim/module_context.h"
+#include "sim/sim_mirror.h"
+#include "systems/doors.h"
+#include "systems/exterior_items.h"
+#include "systems/refuel.h"
 
 namespace {
 
@@ -31,7 +38,8 @@ struct Header {
     int32_t option;
     int32_t minutes;
     int32_t sub_page;
-    uint8_t toggles;        // keyboard shown, block mapped, rate list open, distance unit, weight unit, edited
+    uint8_t toggles;        // keyboard shown, block mapped, rate list open, distance unit, weight unit, edited,
+                            // a ground page
     int32_t entry_field;
     char typed[16];
     int16_t x, y;           // tenths of a design unit
@@ -41,6 +49,7 @@ struct Header {
 #pragma pack(pop)
 
 constexpr int32_t kPages[] = {24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
+constexpr int32_t kGroundPages[] = {26, 38, 39, 40, 41};
 constexpr size_t kFailureBytes = size_t(kEfbFailureSlots) * kEfbFailureStride;
 
 std::vector<uint8_t> g_view(kManagerRecordSize + 1);
@@ -55,6 +64,29 @@ void draw(EfbUnit& u) {
     plat::gfx::graphics_delete(g);
 }
 
+// The ground pages' inputs, each from the next of the bytes, over and over.
+void lay_ground(EfbUnit& u, const fuzz::Reader& r) {
+    size_t at = 0;
+    auto fill = [&](void* to, size_t n) {
+        auto* b = static_cast<uint8_t*>(to);
+        for (size_t i = 0; i < n; ++i) b[i] = r.p[at++ % r.left];
+    };
+    for (auto* rows : {u.route_rows, u.panel_rows}) fill(rows, sizeof u.route_rows);
+    for (char* name : {u.route_selected, u.panel_selected}) fill(name, 64);
+    for (int32_t* v : {&u.route_row_count, &u.panel_row_count, &u.route_list_page, &u.route_list_pages,
+                       &u.panel_list_page, &u.panel_list_pages, &u.plan_saved_count, &u.panel_saved_count,
+                       &u.page_values[kEfbDoorsPage], &u.page_values[kEfbDoorsPageCount], &g_variant})
+        fill(v, sizeof *v);
+    fill(u.refuel_target, sizeof u.refuel_target);
+    fill(u.refuel_valve, sizeof u.refuel_valve);
+    fill(&u.refuel_changed, 1);
+    fill(g_fuel_weight_kg, sizeof g_fuel_weight_kg);
+    for (RefuelTank& t : g_refuel_tanks) fill(&t.auto_state, 1);
+    for (DoorState& d : g_doors) fill(&d.open, 1);
+    fill(&g_exterior_items[7].present, 1);
+    fill(g_manager_image + kMgrGround, kMgrGroundSize);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -65,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EfbUnit& u = g_efb_units[h.unit % kEfbUnitCount];
     u.screen_width = 447;
     u.screen_height = 591;
-    u.page_id = kPages[h.page % std::size(kPages)];
+    const bool ground = (h.toggles >> 6) & 1;
+    u.page_id = ground ? kGroundPages[h.page % std::size(kGroundPages)] : kPages[h.page % std::size(kPages)];
     u.failure_category = h.category;
     u.failure_selected = h.selected;
     u.failure_option = h.option;
@@ -92,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t i = 0; i < kFailureBytes; ++i) failures[i] = r.p[i % r.left];
         uint8_t* options = u.manager_copy_ptr ? u.manager_copy_ptr + kMgrOptions : nullptr;
         for (size_t i = 0; options && i < kMgrOptionsSize; ++i) options[i] = r.p[(kFailureBytes + i) % r.left];
+        if (ground) lay_ground(u, r);
     }
     draw(u);
     for (uint8_t s : u.button_state) FUZZ_CHECK(s <= 3);
