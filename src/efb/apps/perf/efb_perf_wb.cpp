@@ -78,7 +78,7 @@ void cargo_rows(const PerfTools& t, EfbUnit& u, const Units& w) {
 
 void fuel_rows(const PerfTools& t, EfbUnit& u, const Units& w) {
     char s[48];
-    int32_t capacity = 0, shown = 0;
+    int64_t capacity = 0, shown = 0;   // the simulator's capacities may be anything: shown saturated
     for (int32_t i = 0; i < kEfbTanks; ++i) {
         const float o = kRowStep * float(i);
         std::snprintf(s, sizeof s, "%s (%.0f %s)", kTankNames[i], w.in_unit(u.tank_rows[i][kWbMaxWeight]), w.name());
@@ -89,14 +89,14 @@ void fuel_rows(const PerfTools& t, EfbUnit& u, const Units& w) {
         perf_box_value(t, u, kTankField + i, s, u.tank_marks[i], t.f14, 287, 120 + o);
         capacity += w.whole(u.tank_rows[i][kWbMaxWeight]);
         // The total adds the tanks as their boxes show them: a box being typed into adds nothing.
-        if (u.entry_field != kTankField + i && !u.entry_text[kTankField + i][0]) shown += std::atoi(s);
+        if (u.entry_field != kTankField + i && !u.entry_text[kTankField + i][0]) shown += w.whole(u.tank_rows[i][kWbWeight]);
     }
     const float last = kRowStep * (kEfbTanks - 1);
-    std::snprintf(s, sizeof s, "Total Fuel (%d %s)", capacity, w.name());
+    std::snprintf(s, sizeof s, "Total Fuel (%d %s)", clamp_to_i32(capacity), w.name());
     perf_text(t, s, t.f14, 270, 145 + last, kEfbRight, t.white);
     state(u, kTotalFuelRow, kStateUsable);
     box(t, u, 285, 134 + last, 0);
-    std::snprintf(s, sizeof s, "%d", shown);
+    std::snprintf(s, sizeof s, "%d", clamp_to_i32(shown));
     perf_box_value(t, u, kTotalFuelField, s, u.all_fuel_mark, t.f14, 287, 145 + last);
 
     struct Planned {
