@@ -10,40 +10,17 @@
 #include "efb/apps/charts/chart_index.h"
 #include "efb/efb_render.h"
 #include "efb/efb_screen.h"
+#include "efb/efb_test_util.h"
 #include "efb/efb_units.h"
 #include "platform/gfx.h"
 
-class ChartScreenTest : public ::testing::Test {
+class ChartScreenTest : public EfbRecordedTest {
 protected:
-    EfbUnit& u = g_efb_units[0];
-    plat::gfx::Dc dc = nullptr;
-    std::vector<plat::gfx::DrawRecord> records;
-
-    void SetUp() override {
-        dc = plat::gfx::create_surface_dc(447, 591);
-        plat::gfx::dc_start_recording(dc);
-        u.screen_width = 447;
-        u.screen_height = 591;
-        u.brightness = 1.0;
-        efb_unit_set_colours(&u);
-        u.pointer_x = u.pointer_y = -50;
-    }
     void TearDown() override {
         for (int s = 0; s < kEfbChartSlots; ++s) chart_list_free(u, s);
         efb_unit_delete_surfaces(&u);
         u.screen_dc = nullptr;
-        plat::gfx::delete_dc(dc);
-    }
-    void draw() {
-        plat::gfx::Graphics g = plat::gfx::graphics_from_dc(dc);
-        efb_draw_screen(g, 0);
-        plat::gfx::graphics_delete(g);
-        records = plat::gfx::dc_take_records(dc);
-    }
-    void draw_at(double x, double y) {
-        u.pointer_x = x;
-        u.pointer_y = y;
-        draw();
+        EfbRecordedTest::TearDown();
     }
     // The anchor of the first text drawn that reads `text`; (-1, -1) when none.
     plat::gfx::PointF text_at(const std::string& text) const {
@@ -51,7 +28,6 @@ protected:
             if (r.text == text && !r.points.empty()) return r.points[0];
         return {-1, -1};
     }
-    bool has_text(const std::string& text) const { return text_at(text).x >= 0; }
     std::vector<std::string> texts_starting(const std::string& head) const {
         std::vector<std::string> out;
         for (const auto& r : records)

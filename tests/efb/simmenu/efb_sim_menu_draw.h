@@ -11,25 +11,17 @@
 #include "efb/apps/simmenu/efb_failure_names.h"
 #include "efb/efb_render.h"
 #include "efb/efb_screen.h"
+#include "efb/efb_test_util.h"
 #include "efb/efb_units.h"
 #include "links/shared_block_records.h"
 #include "platform/gfx.h"
 
-class EfbSimMenuDraw : public ::testing::Test {
+class EfbSimMenuDraw : public EfbRecordedTest {
 protected:
-    EfbUnit& u = g_efb_units[0];
-    plat::gfx::Dc dc = nullptr;
-    std::vector<plat::gfx::DrawRecord> records;
     std::vector<uint8_t> view = std::vector<uint8_t>(kManagerRecordSize + 1, 0);
 
     void SetUp() override {
-        dc = plat::gfx::create_surface_dc(447, 591);
-        plat::gfx::dc_start_recording(dc);
-        u.screen_width = 447;
-        u.screen_height = 591;
-        u.brightness = 1.0;
-        efb_unit_set_colours(&u);
-        u.pointer_x = u.pointer_y = -50;
+        EfbRecordedTest::SetUp();
         g_manager_view = view.data();
         std::memset(u.manager_copy, 0, sizeof u.manager_copy);
         u.manager_copy_ptr = u.manager_copy;
@@ -37,15 +29,12 @@ protected:
     }
     void TearDown() override {
         g_manager_view = nullptr;
-        plat::gfx::delete_dc(dc);
+        EfbRecordedTest::TearDown();
     }
 
     void draw(int32_t page) {
         u.page_id = page;
-        plat::gfx::Graphics g = plat::gfx::graphics_from_dc(dc);
-        efb_draw_screen(g, 0);
-        plat::gfx::graphics_delete(g);
-        records = plat::gfx::dc_take_records(dc);
+        EfbRecordedTest::draw();
     }
     // The failure entry in the module's image.
     static void set_entry(int32_t slot, uint8_t armed, int32_t countdown) {
@@ -64,7 +53,6 @@ protected:
             if (r.op == "text" && r.text == t && r.points[0].x == x) return &r;
         return nullptr;
     }
-    bool has_text(const std::string& t) const { return text(t) != nullptr; }
     // The colour of the fill of a rectangle whose top left is (x, y); 0 when none.
     uint32_t fill_at(float x, float y) const {
         uint32_t c = 0;
