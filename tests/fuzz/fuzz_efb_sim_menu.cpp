@@ -48,6 +48,7 @@ struct Header {
 };
 #pragma pack(pop)
 
+constexpr int32_t kFirstKey = 18, kLastKey = 62;   // the on-screen keyboard
 constexpr int32_t kPages[] = {24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
 constexpr int32_t kGroundPages[] = {26, 38, 39, 40, 41};
 constexpr size_t kFailureBytes = size_t(kEfbFailureSlots) * kEfbFailureStride;
@@ -129,8 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     draw(u);
     for (uint8_t s : u.button_state) FUZZ_CHECK(s <= 3);
-    FUZZ_CHECK(u.hot_button == 0 || (u.hot_button > 0 && u.hot_button < kEfbButtonCount &&
-                                     u.button_state[u.hot_button] == 1));
+    // The keyboard's keys are hot under the pointer without a state of their own.
+    const bool key = u.keyboard_flag && u.hot_button >= kFirstKey && u.hot_button <= kLastKey;
+    FUZZ_CHECK(u.hot_button == 0 || key ||
+               (u.hot_button > 0 && u.hot_button < kEfbButtonCount && u.button_state[u.hot_button] == 1));
     g_manager_view = nullptr;
     efb_text_family_release();   // the next input's restore would drop it unfreed
     fuzz::end_module_input();

@@ -208,20 +208,27 @@ void index_load(const DocIndexRequest& r) {
     const std::string pdf = native(doc_pdf_path(d));
     const std::string bookmarks = doc_cache_file(d, "Bookmark.ini");
     char first_page[kStampSize] = "";
+    int32_t pages = 0;
+    bool indexed = false;
     {
+        // The folder's lock is never held while the state lock is taken: the simulator's thread takes them the
+        // other way round.
         std::lock_guard<std::mutex> folder(folder_lock(d));
-        const int32_t pages = total_page(pdf.c_str());
-        {
-            std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-            d.pages = pages;
+        pages = total_page(pdf.c_str());
+        indexed = file_there(bookmarks) || get_index(pdf.c_str(), native(bookmarks).c_str()) == 0;
+        if (indexed) {
+            IniNode* ini = ini_doc_load(bookmarks.c_str());
+            char value[kIniFieldSize];
+            ini_doc_get("Index.0", "Page", value, "", ini);
+            ini_doc_close(bookmarks.c_str(), ini, 0);
+            copy_text(first_page, sizeof first_page, value);
         }
-        if (!file_there(bookmarks) && get_index(pdf.c_str(), native(bookmarks).c_str()) != 0) return fail();
-        IniNode* ini = ini_doc_load(bookmarks.c_str());
-        char value[kIniFieldSize];
-        ini_doc_get("Index.0", "Page", value, "", ini);
-        ini_doc_close(bookmarks.c_str(), ini, 0);
-        copy_text(first_page, sizeof first_page, value);
     }
+    {
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+        d.pages = pages;
+    }
+    if (!indexed) return fail();
     const bool listed = first_page[0] && doc_read_bookmarks(r.unit, &d);
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     if (first_page[0]) u.doc_index_state = kDocIndexBookmarks;
