@@ -137,6 +137,14 @@ TEST_F(EfbPreferencesPage, TheBoxFollowsTheWorkingUnitBeforeSave) {
     EXPECT_EQ(box_text(), "4921");
     EXPECT_EQ(unit_word(), "Feet");
     EXPECT_EQ(u.settings.distance_unit, 0);
+    // A length typed now is in the feet the box shows, not the saved metres.
+    u.entry_field = kRunwayField;
+    std::snprintf(u.entry_text[kRunwayField], sizeof u.entry_text[kRunwayField], "5000");
+    EXPECT_EQ(efb_text_entry(&u), 0);
+    u.entry_field = 0;
+    EXPECT_NEAR(u.settings_edit.nearest_runway_length, 5000 * 0.3048, 0.01);
+    draw(kPage);
+    EXPECT_EQ(box_text(), "5000");
     efb_button_action(&u, 313);
     EXPECT_EQ(u.settings.distance_unit, 1);
     EXPECT_EQ(u.page_id, 19);
