@@ -415,7 +415,8 @@ Result parse(EfbUnit& u, int32_t field, const char* t) {
     case kFieldTaxiFuel: return planned_fuel(u, t, &u.taxi_fuel, kMsgTaxiExcess, kMsgTaxi);
     case kFieldTripFuel: return planned_fuel(u, t, &u.trip_fuel, kMsgTripExcess, kMsgTrip);
     case kFieldRunwayLength:
-        if (ranged(t, u.settings.distance_unit == 1 ? 1.0 / kFeetPerMetre : 1.0, false, 0, 9999, &v, &r,
+        // Typed in the unit the box shows beside it: the working copy's, which may differ from the saved one.
+        if (ranged(t, u.settings_edit.distance_unit == 1 ? 1.0 / kFeetPerMetre : 1.0, false, 0, 9999, &v, &r,
                    kMsgRunwayLength))
             u.settings_edit.nearest_runway_length = v;
         return r;

@@ -118,7 +118,7 @@ TEST_F(EfbEntry, AcceptedEntriesStoreConvertedValues) {
     EXPECT_NEAR(u.takeoff.weight, 150000 * 0.45359237, 1e-6);
     enter(5, "0");
     EXPECT_DOUBLE_EQ(u.takeoff.assumed_temp, -100);
-    u.settings.distance_unit = 1;
+    u.settings.distance_unit = u.settings_edit.distance_unit = 1;
     enter(43, "3281");
     EXPECT_NEAR(u.settings_edit.nearest_runway_length, 3281 / 3.28084, 1e-6);
     u.settings.distance_unit = 0;

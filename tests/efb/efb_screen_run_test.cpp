@@ -85,3 +85,43 @@ TEST(EfbScreenRun, VideoShowsTheChosenCameraLargeAndFramesItsThumbnail) {
 
 }  // namespace
 }  // namespace efb_screen_run_test
+
+namespace efb_screen_run_test {
+namespace {
+
+bool mark_green(int r, int g, int b) { return g > 150 && r < 80 && b < 80; }
+
+// The first officer's APPLICATION PREFERENCES in the demo flight: the units set separately, pounds and feet
+// chosen (470, before SAVE), then the page opened again after SAVE (502); EFB.ini written at shutdown keeps them.
+TEST(EfbPreferencesRun, ThePageShowsTheChosenUnitsAndSaveKeepsThem) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    // A pair's first diamond centre and which of its two choices holds the green mark (the second 38 lower).
+    struct Pair {
+        const char* what;
+        int x, y;
+        bool first;
+    } pairs[] = {{"Set Seperate", 27, 156, false}, {"Pounds", 250, 156, true}, {"Celsius", 27, 257, false},
+                 {"Knots", 250, 257, false},       {"Feet", 27, 358, true}};
+    for (const char* name : {"out/EFB2_Screen_POPUP_f00470.png", "out/EFB2_Screen_POPUP_f00502.png"}) {
+        SCOPED_TRACE(name);
+        Screen s((run.dir / name).string());
+        ASSERT_NE(s.dc, nullptr);
+        for (const Pair& p : pairs) {
+            EXPECT_EQ(s.count(p.x - 4, p.y - 4, 9, 9, mark_green) > 60, p.first) << p.what;
+            EXPECT_EQ(s.count(p.x - 4, p.y + 34, 9, 9, mark_green) > 60, !p.first) << p.what;
+        }
+        EXPECT_GT(s.white_in(15, 83, 60, 20), 30) << "the runway length";
+        EXPECT_GT(s.white_in(130, 83, 40, 20), 20) << "its unit";
+        EXPECT_TRUE(grey_face(s.at(100, 545))) << "SAVE";
+    }
+    const std::string ini = run.file("Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/EFB.ini");
+    const size_t fo = ini.find("[EFB2]");
+    ASSERT_NE(fo, std::string::npos) << ini;
+    for (const char* line : {"SyncUnits=0", "WeightUnit=1", "DistanceUnit=1", "TempUnit=0"})
+        EXPECT_NE(ini.find(line, fo), std::string::npos) << line;
+    EXPECT_NE(ini.substr(0, fo).find("WeightUnit=0"), std::string::npos) << "the captain's own";
+}
+
+}  // namespace
+}  // namespace efb_screen_run_test

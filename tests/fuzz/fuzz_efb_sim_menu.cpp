@@ -3,7 +3,8 @@
 // failure page's fields, the sub-page, keyboard, typed field and text, units, pointer, the rate list's flag,
 // whether the block is mapped, whether a ground page is drawn), then bytes laid over the image's failure
 // entries and the copy's options and, for the ground pages, over the file lists, the refuel choices, the tanks'
-// fuel, the doors and the image's ground-service area. No
+// fuel, the doors and the image's ground-service area; for APPLICATION PREFERENCES over the working copy of the
+// unit's preferences as well. No
 // draw may crash, read outside a table or leave a state outside 0..3, and the button under the pointer is
 // always one that the draw offered as usable.
 #include <cstddef>
@@ -39,7 +40,7 @@ struct Header {
     int32_t minutes;
     int32_t sub_page;
     uint8_t toggles;        // keyboard shown, block mapped, rate list open, distance unit, weight unit, edited,
-                            // a ground page
+                            // a ground page, the preferences page
     int32_t entry_field;
     char typed[16];
     int16_t x, y;           // tenths of a design unit
@@ -51,6 +52,7 @@ struct Header {
 constexpr int32_t kFirstKey = 18, kLastKey = 62;   // the on-screen keyboard
 constexpr int32_t kPages[] = {24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
 constexpr int32_t kGroundPages[] = {26, 38, 39, 40, 41};
+constexpr int32_t kPreferencesPage = 20;
 constexpr size_t kFailureBytes = size_t(kEfbFailureSlots) * kEfbFailureStride;
 
 std::vector<uint8_t> g_view(kManagerRecordSize + 1);
@@ -100,6 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     u.screen_height = 591;
     const bool ground = (h.toggles >> 6) & 1;
     u.page_id = ground ? kGroundPages[h.page % std::size(kGroundPages)] : kPages[h.page % std::size(kPages)];
+    const bool preferences = (h.toggles >> 7) & 1;
+    if (preferences) u.page_id = kPreferencesPage;
     u.failure_category = h.category;
     u.failure_selected = h.selected;
     u.failure_option = h.option;
@@ -127,9 +131,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         uint8_t* options = u.manager_copy_ptr ? u.manager_copy_ptr + kMgrOptions : nullptr;
         for (size_t i = 0; options && i < kMgrOptionsSize; ++i) options[i] = r.p[(kFailureBytes + i) % r.left];
         if (ground) lay_ground(u, r);
+        auto* edit = reinterpret_cast<uint8_t*>(&u.settings_edit);
+        for (size_t i = 0; preferences && i < sizeof u.settings_edit; ++i) edit[i] = r.p[i % r.left];
     }
     draw(u);
     for (uint8_t s : u.button_state) FUZZ_CHECK(s <= 3);
+    // The preferences page always offers the runway box, and SAVE or, while typing, the keyboard's toggle.
+    if (preferences) FUZZ_CHECK(u.button_state[315] == 1 && u.button_state[u.keyboard_flag ? 77 : 313] == 1);
     // The keyboard's keys are hot under the pointer without a state of their own.
     const bool key = u.keyboard_flag && u.hot_button >= kFirstKey && u.hot_button <= kLastKey;
     FUZZ_CHECK(u.hot_button == 0 || key ||

@@ -193,10 +193,17 @@ TEST_F(PerfPage, AnOpenRunwayListCoversTheBoxesAndListsBelowIt) {
 TEST_F(PerfPage, LongRunwayListsGoOnInASecondColumn) {
     takeoff_airport(30);
     u.dropdown_open[0] = 1;
-    draw_at(131 + 45, 103 + 28 * 12 + 13);   // the second column's 13th row: item 17 + 12
-    EXPECT_EQ(u.hot_button, 84 + 29);
+    draw_at(131 + 45, 103 + 28 * 11 + 13);   // the second column's 12th row: item 17 + 11
+    EXPECT_EQ(u.hot_button, 84 + 28);
     draw_at(223 + 45, 103 + 28 * 16 + 13);
     EXPECT_EQ(u.hot_button, 84 + 16);
+    // The 30th runway would take the INTX box's id: the list stops before it and the box stays disabled.
+    draw_at(131 + 45, 103 + 28 * 12 + 13);
+    EXPECT_EQ(u.hot_button, 0);
+    EXPECT_EQ(u.button_state[113], 2) << "disabled";
+    EXPECT_EQ(u.button_state[112], 1);
+    draw_at(131 + 45, 138 + 15);   // the INTX box under the second column's first rows
+    EXPECT_NE(u.hot_button, 113);
 }
 
 TEST_F(PerfPage, ThrustOrFlapsListOpenKeepsTheResultButtonsCold) {

@@ -17,6 +17,9 @@ enum List : int32_t { kRunwayList, kConditionList, kThrustList, kFlapsList, kPac
                       kEnginesList, kLists };
 enum : int32_t { kTakeoffSide = 0, kConfirmFuel = 0, kConfirmPayload = 1, kCargoTab = 1, kFuelTab = 3 };
 constexpr int32_t kRunwayItemFirst = 84;
+// The runway items end below the INTX box's id, so a long list offers one runway fewer than the list may hold
+// rather than an item that would be the INTX box.
+constexpr int32_t kIntersectionBox = 113, kRunwayItems = kIntersectionBox - kRunwayItemFirst;
 constexpr int32_t kRunwayItemsPerColumn = 17;   // the items that fit above the screen's bottom
 constexpr int32_t kConditionItemFirst = 115, kDispatchConditions = 2, kConditions = 7;
 constexpr int32_t kTakeoffFlapFirst = 132, kLandingFlapFirst = 191;
@@ -206,12 +209,12 @@ constexpr Built build() {
     // Entry boxes, each list's items right after its owner.
     add(hit_box(82, 128, 64, 90, 30));
     add(hit_box(83, 128, 101, 90, 30));
-    for (int32_t k = 0; k < kEfbPerfRunways; ++k) {
+    for (int32_t k = 0; k < kRunwayItems; ++k) {
         // A list longer than the screen goes on in a second column left of the first.
         const int32_t column = k / kRunwayItemsPerColumn, row = k % kRunwayItemsPerColumn;
         add(item(kRunwayItemFirst + k, 223 - (kItemW + 2) * float(column), 103, row, nullptr, kRunwayItemLabels[k]));
     }
-    add(hit_box(113, 128, 138, 90, 30, nullptr, kIdle));
+    add(hit_box(kIntersectionBox, 128, 138, 90, 30, nullptr, kIdle));
     add(hit_box(114, 128, 175, 90, 30));
     items(b, kConditionItemFirst, 223, 177, kConditionNames);
     add(hit_box(122, 128, 216, 90, 24));
@@ -261,7 +264,7 @@ const EfbButtonTable kEfbPerformanceButtons{kBuilt.rows.data(), kBuilt.count};
 
 void perf_offer_list_items(EfbUnit& u) {
     const int32_t runways = takeoff(u) ? u.takeoff_runway_count : u.landing_runway_count;
-    offer(u, kRunwayList, 83, kRunwayItemFirst, std::clamp(runways, 0, kEfbPerfRunways), always);
+    offer(u, kRunwayList, 83, kRunwayItemFirst, std::clamp(runways, 0, kRunwayItems), always);
     offer(u, kConditionList, 114, kConditionItemFirst, dispatch(u) ? kDispatchConditions : kConditions, always);
     offer(u, kThrustList, 125, 126, 3, always);
     offer(u, kEnginesList, 196, 197, 3, always);
