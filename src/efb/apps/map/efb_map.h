@@ -33,6 +33,12 @@ enum EfbMapButton : int32_t {
     kEfbMapFirstRow = 68,    // the search page's four result rows
 };
 
+struct EfbDrawTools;
+// The IDENT page's line naming the airport map set and its file count, from (10, 250) in the 17-pixel font: a
+// line too wide for the screen goes on at the next line, broken at a space (inside a word too wide for a line
+// of its own), the count never split.
+void efb_draw_map_database(const EfbDrawTools& t, const EfbUnit& u);
+
 // While the press of a route airport button shows, the map it replaces is left out.
 bool efb_map_hidden_by_press(const EfbUnit& u);
 
