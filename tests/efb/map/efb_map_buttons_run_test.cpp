@@ -38,7 +38,7 @@ TEST(EfbMapButtonsRun, TheMapsButtonsTurnRingCentreAndHideItsMenu) {
     EXPECT_GT(centred.s.count(205, 275, 35, 40, magenta), 60);
     EXPECT_EQ(centred.s.count(205, 380, 35, 40, magenta), 0);
     EXPECT_GT(centred.ring_label(278), 40) << "the ring's label";
-    EXPECT_GT(centred.s.white_in(185, 270, 10, 40), 4) << "the ring's left side";
+    EXPECT_GT(centred.s.white_in(180, 275, 22, 30), 4) << "the ring's left side";
 
     const Shot hidden(672);
     ASSERT_NE(hidden.s.dc, nullptr);

@@ -2,7 +2,12 @@
 // pointer and then drawn.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <mutex>
+
+#include "base/state_lock.h"
 #include "efb/apps/map/efb_map.h"
+#include "efb/efb_main.h"
 #include "efb/efb_buttons.h"
 #include "efb/efb_test_util.h"
 #include "efb/efb_units.h"
@@ -64,6 +69,34 @@ TEST_F(EfbMapButtons, AClickSetsTheMapsViewAtOnceAndThePressKeepsIt) {
         EXPECT_EQ(u.page_id, k.page) << k.what;
         check(", after the press");
     }
+}
+
+TEST_F(EfbMapButtons, AirportMapReopensARememberedMapAsItWasLeft) {
+    std::unique_lock<std::recursive_mutex> lock{g_state_mutex};   // as the simulator's thread holds it
+    EfbUnit& u = unit();
+    std::snprintf(g_efb_aircraft.origin, sizeof g_efb_aircraft.origin, "KSEA");
+    g_efb_aircraft.origin_position = kAirport;
+    g_efb_aircraft.position = kUnsetPosition;
+    const int32_t map_app = efb_page_application(kEfbPageMap);
+    u.page_id = kEfbPageMainMenu;
+    u.app_last_page[map_app] = kEfbPageMap;
+    u.map_rings_shown = 1;
+    u.map_range = 3.0;
+    click(0, 1);
+    EXPECT_EQ(u.map_loading.load(), 0) << "no new load";
+    frames(11);
+    EXPECT_EQ(u.page_id, kEfbPageMap);
+    EXPECT_EQ(u.map_rings_shown, 1);
+    EXPECT_EQ(u.map_range, 3.0);
+
+    // Never opened: the route's airport loads and the ring starts hidden.
+    u.page_id = kEfbPageMainMenu;
+    u.app_last_page[map_app] = 0;
+    click(0, 1);
+    EXPECT_EQ(u.map_loading.load(), 1);
+    EXPECT_EQ(u.map_rings_shown, 0);
+    efb_map_threads_join();
+    EXPECT_STREQ(u.map_airport_ident, "KSEA");
 }
 
 // The frame draws what a click on the screen changed: the pointer rests on the button, as a pilot's does.

@@ -42,7 +42,7 @@ void efb_draw_map_database(const EfbDrawTools& t, const EfbUnit& u);
 // While the press of a route airport button shows, the map it replaces is left out.
 bool efb_map_hidden_by_press(const EfbUnit& u);
 
-// The MAIN MENU's AIRPORT MAP, the map page's route airport buttons and the search page's result rows start
+// The MAIN MENU's AIRPORT MAP (unless the map has a remembered page), the map page's route airport buttons and the search page's result rows start
 // the load their deferred action then waits for; the map page's orientation, ring, menu and centre buttons act
 // at once. False for any other button.
 bool efb_map_click(int32_t unit, int32_t button);

@@ -134,6 +134,9 @@ bool efb_map_click(int32_t unit, int32_t button) {
     if (!valid_unit(unit)) return false;
     EfbUnit& u = g_efb_units[unit];
     if (button == kEfbMapAirportMap) {
+        // A map the pilot has been on opens as it was left: its airport, view and range stay.
+        if (u.app_last_page[efb_page_application(kEfbPageMap)]) return false;
+        u.map_rings_shown = 0;
         main_menu_map(u);
     } else if ((button == kEfbMapOrigin || button == kEfbMapDestination) && u.page_id == kEfbPageMap) {
         load(unit, button == kEfbMapOrigin ? origin() : destination());
