@@ -13,6 +13,7 @@
 #include "base/load_values.h"
 #include "base/numeric.h"
 #include "efb/apps/common/efb_message_box.h"
+#include "efb/apps/map/efb_map.h"
 #include "efb/apps/perf/efb_perf_buttons.h"
 #include "efb/apps/simmenu/efb_sim_menu_buttons.h"
 #include "efb/apps/video/efb_video.h"
@@ -258,9 +259,7 @@ void draw_ident(const EfbDrawTools& t, EfbUnit& u) {
                   std::trunc(finite_token(kTokZuluMinute)));
     efb_text(t, line, t.font17, 300, 130, kEfbLeft, t.white);
     efb_text(t, "EFB EFFECTIVITY CONFIGURATION", t.font17, kTitleX, 220, kEfbCentre, t.white);
-    std::snprintf(line, sizeof line, "AIRPORT MAP DATABASE: %.64s (%d AIRPORTS)", u.map_db_name,
-                  int(g_airport_map_count.load()));
-    efb_text(t, line, t.font17, 10, 250, kEfbLeft, t.white);
+    efb_draw_map_database(t, u);
 }
 
 // ---- One draw ---------------------------------------------------------------------------------------------

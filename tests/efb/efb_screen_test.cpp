@@ -190,7 +190,9 @@ TEST_F(EfbScreen, IdentShowsModelDateTimeTailAndDatabase) {
         EXPECT_TRUE(has_text(c.date)) << c.date;
         EXPECT_TRUE(has_text(c.time)) << c.time;
         EXPECT_TRUE(has_text("TAIL ID: N738JX"));
-        EXPECT_TRUE(has_text("AIRPORT MAP DATABASE: JEXA 2501 (12 AIRPORTS)"));
+        // Too wide for one line at x 10: the count goes on at the next.
+        EXPECT_TRUE(has_text("AIRPORT MAP DATABASE: JEXA 2501"));
+        EXPECT_TRUE(has_text("(12 AIRPORTS)"));
         EXPECT_TRUE(shown().empty());
         EXPECT_EQ(u.hot_button, 0);
     }

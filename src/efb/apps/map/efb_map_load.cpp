@@ -91,8 +91,7 @@ uint32_t efb_airport_map_load_thread(void* request) {
 
 namespace {
 
-constexpr int32_t kButtonAirportMap = 1, kButtonOrigin = 12, kButtonDestination = 13;
-constexpr int32_t kButtonFirstRow = 68, kSearchRows = 4;
+constexpr int32_t kSearchRows = 4;
 
 struct RouteAirport {
     const char* ident;
@@ -134,18 +133,21 @@ void main_menu_map(EfbUnit& u) {
 bool efb_map_click(int32_t unit, int32_t button) {
     if (!valid_unit(unit)) return false;
     EfbUnit& u = g_efb_units[unit];
-    if (button == kButtonAirportMap) {
+    if (button == kEfbMapAirportMap) {
+        // A map the pilot has been on opens as it was left: its airport, view and range stay.
+        if (u.app_last_page[efb_page_application(kEfbPageMap)]) return false;
+        u.map_rings_shown = 0;
         main_menu_map(u);
-    } else if ((button == kButtonOrigin || button == kButtonDestination) && u.page_id == kEfbPageMap) {
-        load(unit, button == kButtonOrigin ? origin() : destination());
-    } else if (button >= kButtonFirstRow && button < kButtonFirstRow + kSearchRows && u.page_id == kEfbPageMapSearch) {
-        const int32_t i = u.search_page * kSearchRows + button - kButtonFirstRow;
+    } else if ((button == kEfbMapOrigin || button == kEfbMapDestination) && u.page_id == kEfbPageMap) {
+        load(unit, button == kEfbMapOrigin ? origin() : destination());
+    } else if (button >= kEfbMapFirstRow && button < kEfbMapFirstRow + kSearchRows && u.page_id == kEfbPageMapSearch) {
+        const int32_t i = u.search_page * kSearchRows + button - kEfbMapFirstRow;
         if (i < 0 || i >= u.search_count || i >= kEfbSearchResults) return false;
         const EfbSearchResult& r = u.search_results[i];
         const double at[2] = {r.lat, r.lon};
         efb_start_airport_map_load(unit, r.ident, r.name, at);
     } else {
-        return false;
+        return efb_map_view_button(u, button);
     }
     return true;
 }

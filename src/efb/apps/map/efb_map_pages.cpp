@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kTitleX = 223.5f, kTitleY = 10.0f;
 constexpr int32_t kSearchRows = 4;
-constexpr int32_t kFirstRow = 68;
+constexpr int32_t kFirstRow = kEfbMapFirstRow;
 constexpr float kRowPitch = 51.75f, kRowTop = 43.5f, kRowMiddle = 44.0f;
 constexpr float kRowX = 93.0f, kRowW = 350.0f, kRowH = 50.75f;
 constexpr float kRowHoverX0 = 95.0f, kRowHoverX1 = 441.0f, kRowHoverTop = 2.0f, kRowHoverBottom = 48.75f;
@@ -25,7 +25,8 @@ constexpr int32_t kKeyboardTop = 330;
 constexpr int32_t kCursorPeriod = 16;
 constexpr size_t kSearchMinimum = 2;
 enum : int32_t {
-    kHdgUp = 10, kNorthUp = 11, kOrigin = 12, kDestination = 13, kRing = 14, kMenu = 15, kCentre = 16, kSearch = 17,
+    kHdgUp = kEfbMapHdgUp, kNorthUp = kEfbMapNorthUp, kOrigin = kEfbMapOrigin, kDestination = kEfbMapDestination,
+    kRing = kEfbMapRing, kMenu = kEfbMapMenu, kCentre = kEfbMapCentreAircraft, kSearch = kEfbMapSearch,
     kField = 64, kSearchIdent = 65, kSearchAll = 66, kCancel = 67, kPrevious = 72, kNext = 73,
 };
 
