@@ -191,7 +191,8 @@ TEST_F(RouteSetupSearchDrawn, TheResultsShowAndTheRowUnderThePointerFillsTheBox)
     ASSERT_EQ(u.page_id, 10);
     draw();
     EXPECT_TRUE(has_text("AIRPORT SEARCH"));
-    for (const char* text : {"KPDX", "PORTLAND INTL", "KTTD", "PORTLAND TROUTDALE"}) EXPECT_TRUE(has_text(text)) << text;
+    for (const char* text : {"KPDX", "PORTLAND INTL", "KTTD", "PORTLAND TROUTDALE"})
+        EXPECT_TRUE(has_text(text)) << text;
     EXPECT_FALSE(has_text("KSEA"));
     EXPECT_FALSE(has_text("KPAE"));
     EXPECT_EQ(u.button_state[kSearchIdent], kStateDisabled) << "page 10 searches from ROUTE SETUP only";
