@@ -9,7 +9,7 @@
 #include "efb/efb_charts.h"
 #include "efb/efb_main_homes.h"
 #include "efb/efb_units.h"
-#include "navdb/nav_tables.h"
+#include "efb/charts/runway_table.h"
 #include "platform/win.h"
 
 namespace chart_clicks_test {
@@ -139,13 +139,9 @@ TEST_F(ChartClicks, TerminalChartsSignsInOnceOrShowsTheRouteSetupOfAConnectedSer
 }
 
 TEST_F(ChartClicks, AnAirportChosenOnTheChartListsSearchReplacesTheSlotsCharts) {
-    g_runway_count = 2;
-    for (int i = 0; i < 2; ++i) {
-        RunwayRecord& r = g_runways[i];
-        r = RunwayRecord{};
-        std::snprintf(r.airport_ident, sizeof r.airport_ident, "%s", i ? "KPDX" : "KSEA");
-        std::snprintf(r.airport_name, sizeof r.airport_name, "%s", i ? "PORTLAND INTL" : "SEATTLE TACOMA");
-    }
+    g_runway_count = 0;
+    add_runway("KSEA", "SEATTLE TACOMA");
+    add_runway("KPDX", "PORTLAND INTL");
     u.page_id = kEfbPageChartSearch2;
     u.chart_slot = 2;
     u.search_count = 2;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "efb/apps/charts/chart_clicks.h"
+#include "efb/charts/runway_table.h"
 #include "efb/efb_buttons.h"
 #include "efb/efb_main.h"
 #include "efb/efb_main_homes.h"
@@ -22,11 +23,8 @@ constexpr int32_t kKeyA = 18, kKeyQuery = 50, kKeyZero = 51, kKeyOne = 52;
 constexpr int32_t kFirstBox = 237, kFirstField = 37;
 
 void runway(const char* airport, const char* designator, const char* name, LatLon at) {
-    RunwayRecord& r = g_runways[g_runway_count++];
-    r = RunwayRecord{};
-    std::snprintf(r.airport_ident, sizeof r.airport_ident, "%s", airport);
+    RunwayRecord& r = add_runway(airport, name);
     std::snprintf(r.designator, sizeof r.designator, "%s", designator);
-    std::snprintf(r.airport_name, sizeof r.airport_name, "%s", name);
     r.threshold = at;
 }
 
