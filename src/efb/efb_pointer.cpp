@@ -249,7 +249,7 @@ void dispatch(EfbUnit& u, int32_t hot, EfbClickOutcome* out) {
     efb_map_click(u.unit_index, hot);
     if (hot == 0 || in(hot, 795, 925)) efb_click_documents(&u, hot, out);
     else if (in(hot, 18, 62)) efb_click_keyboard(&u, hot, out);
-    else if (efb_chart_control(hot)) efb_click_charts(&u, hot, out);
+    else if (efb_chart_control(u, hot)) efb_click_charts(&u, hot, out);
     else if (in(hot, 1, 17) || in(hot, 63, 333)) efb_click_app_buttons(&u, hot, out);
     else if (in(hot, 792, 794)) efb_click_video_buttons(&u, hot);
     else if (in(hot, 511, 679) || hot == 686 || hot == 687) efb_click_panel_style(&u, hot, out);

@@ -146,6 +146,7 @@ void efb_unit_free(EfbUnit* unit) {
     for (ChartRecord*& list : u.chart_lists) free_chart_list(list);
     std::memset(u.chart_airports, 0, sizeof u.chart_airports);
     u.chart_slot = u.chart_type = 0;
+    u.chart_search_slot = 0;
     u.chart_type_page = u.chart_type_pages = u.chart_list_page = u.chart_list_pages = 0;
     u.chart_clip_edit = u.chart_list_filtered = 0;
     u.chart_current = u.chart_view = nullptr;

@@ -407,6 +407,7 @@ struct EfbUnit {
     int32_t chart_view_count, chart_view_index;
     EfbNearestAirport nearest_results[kEfbNearestResults];
     int32_t nearest_count, nearest_page, nearest_page_count;
+    int32_t chart_search_slot;      // the slot (0..5) a ROUTE SETUP search fills
 
     // Settings from EFB.ini, and the preferences page's edit copy.
     uint8_t nearest_filter;

@@ -9,6 +9,7 @@
 #include "efb/efb_charts.h"
 #include "efb/efb_main_homes.h"
 #include "efb/efb_units.h"
+#include "efb/charts/runway_table.h"
 #include "platform/win.h"
 
 namespace chart_clicks_test {
@@ -135,6 +136,46 @@ TEST_F(ChartClicks, TerminalChartsSignsInOnceOrShowsTheRouteSetupOfAConnectedSer
     EXPECT_EQ(calls().init_calls, 1) << "the other unit's connection serves";
     EXPECT_EQ(other.page_id, 9);
     EXPECT_EQ(other.chart_state, kChartConnected);
+}
+
+TEST_F(ChartClicks, AnAirportChosenOnTheChartListsSearchReplacesTheSlotsCharts) {
+    g_runway_count = 0;
+    add_runway("KSEA", "SEATTLE TACOMA");
+    add_runway("KPDX", "PORTLAND INTL");
+    u.page_id = kEfbPageChartSearch2;
+    u.chart_slot = 2;
+    u.search_count = 2;
+    std::snprintf(u.search_results[1].ident, sizeof u.search_results[1].ident, "KPDX");
+    airport(2, "KBFI");
+    chart_list_add(u.chart_lists[2], chart("KBFI", "10-9", 0));
+    chart_list_add(u.chart_lists[0], chart("KSEA", "10-9", 0));
+    u.chart_view = u.chart_lists[2];
+    u.search_hover = 1;
+    click(69);
+    chart_threads_join();
+    EXPECT_STREQ(u.chart_airports[2].ident, "KPDX");
+    EXPECT_STREQ(u.chart_airports[2].name, "PORTLAND INTL");
+    EXPECT_EQ(u.chart_lists[2], nullptr) << "KBFI's charts are gone";
+    EXPECT_EQ(u.chart_view, nullptr);
+    EXPECT_NE(u.chart_lists[0], nullptr) << "another slot keeps its charts";
+    const FakeChartCalls c = calls();
+    EXPECT_EQ(c.read_icao_calls, 1);
+    EXPECT_EQ(c.last_first_request, 1);
+    const ChartAirportSlot& r = u.chart_slot_requests[2];
+    EXPECT_STREQ(r.icao, "KPDX");
+    EXPECT_EQ(r.unit, 0);
+    EXPECT_EQ(r.slot, 2);
+    EXPECT_EQ(r.state, 2);
+
+    // Without a client to read charts the airport is still taken, and the slot's list is left alone.
+    efb_free_resources();
+    chart_list_add(u.chart_lists[2], chart("KPDX", "10-9", 0));
+    u.search_hover = 0;
+    std::snprintf(u.search_results[0].ident, sizeof u.search_results[0].ident, "KSEA");
+    click(68);
+    EXPECT_STREQ(u.chart_airports[2].ident, "KSEA");
+    EXPECT_NE(u.chart_lists[2], nullptr);
+    EXPECT_STREQ(u.chart_slot_requests[2].icao, "KPDX");
 }
 
 }  // namespace chart_clicks_test

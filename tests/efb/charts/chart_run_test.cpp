@@ -1,7 +1,7 @@
 // The first officer's EFB in the demo on the 2-D panel: TERMINAL CHARTS signs in through the chart client
 // stand-in, USE ARPTS FROM FMS and COMPLETE ask for KSEA's and KPDX's charts, the clip shows KSEA's airport
 // diagram, which opens and turns a quarter; the nearest airports are listed with and without the criteria; the
-// module's unload removes the chart cache again.
+// module's unload removes the chart cache again. In flight, ROUTE SETUP's airport search fills an alternate.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +68,32 @@ TEST(ChartRun, TheClipOfTheAnnouncedAirportOpensItsDiagram) {
     const std::filesystem::path cache =
         run.dir / "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/EFB/Airport";
     EXPECT_FALSE(std::filesystem::exists(cache)) << "the chart cache goes with the module";
+}
+
+// In flight, on the demo's own panel: ROUTE SETUP's ALT1 box typed KPDX, SEARCH IDENT lists the airport on the
+// search page, and its row fills ALT1 with the airport and its name.
+TEST(ChartRun, ARouteSetupBoxIsFilledFromTheAirportSearch) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    Screen typed((run.dir / "out/EFB2_Screen_POPUP_f00648.png").string());
+    Screen found((run.dir / "out/EFB2_Screen_POPUP_f00660.png").string());
+    Screen chosen((run.dir / "out/EFB2_Screen_POPUP_f00675.png").string());
+    ASSERT_NE(typed.dc, nullptr);
+    ASSERT_NE(found.dc, nullptr);
+    ASSERT_NE(chosen.dc, nullptr);
+
+    EXPECT_GT(typed.white_in(7, 62, 195, 22), 100) << "KPDX typed into ALT1's box";
+    EXPECT_EQ(typed.white_in(5, 88, 200, 20), 0) << "no airport chosen yet";
+    EXPECT_TRUE(grey_face(typed.at(40, 200))) << "SEARCH IDENT usable";
+
+    EXPECT_TRUE(grey_face(found.at(200, 60))) << "the search page's one row";
+    EXPECT_FALSE(grey_face(found.at(200, 120))) << "and no second";
+    EXPECT_GT(found.white_in(250, 48, 192, 42), 300) << "KPDX and its name in the row";
+    EXPECT_FALSE(grey_face(found.at(40, 200))) << "the page searches nothing itself";
+    EXPECT_GT(found.count(2, 190, 80, 43, cyan), 300) << "SEARCH IDENT drawn disabled";
+
+    EXPECT_GT(chosen.white_in(7, 62, 195, 22), 100) << "ALT1's airport";
+    EXPECT_GT(chosen.white_in(5, 88, 200, 20), 200) << "its name under the box";
 }
 
 }  // namespace chart_run_test

@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/geodesy.h"
 #include "efb/apps/charts/chart_tools.h"
 #include "efb/apps/charts/nearest_airports.h"
 #include "efb/charts/chart_screen_fixture.h"
+#include "efb/charts/runway_table.h"
 #include "base/numeric.h"
 #include "navdb/nav_tables.h"
 #include "sim/magvar.h"
@@ -26,10 +28,7 @@ protected:
     }
     // A runway of the airport whose threshold lies `nm` north of the aircraft.
     void runway(const char* airport, double nm, int32_t length_ft, const char* ils = "110.30", double course = 0) {
-        RunwayRecord& r = g_runways[g_runway_count++];
-        r = RunwayRecord{};
-        std::snprintf(r.airport_ident, sizeof r.airport_ident, "%s", airport);
-        std::snprintf(r.airport_name, sizeof r.airport_name, "%s FIELD", airport);
+        RunwayRecord& r = add_runway(airport, (std::string(airport) + " FIELD").c_str());
         std::snprintf(r.ils_freq, sizeof r.ils_freq, "%s", ils);
         r.length_ft = length_ft;
         r.threshold = gc_destination(&kHere, course, nm);

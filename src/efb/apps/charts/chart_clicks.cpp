@@ -9,6 +9,7 @@
 #include "efb/apps/charts/nearest_airports.h"
 #include "efb/efb.h"
 #include "efb/efb_charts.h"
+#include "efb/efb_entry.h"
 #include "efb/efb_units.h"
 #include "navdb/nav_tables.h"
 #include "platform/win.h"
@@ -21,7 +22,10 @@ enum : int32_t {
     kIdEditRowFirst = 274, kIdEditRowLast = 283, kIdPreviewFirst = 284, kIdPreviewLast = 293, kIdClipToggle = 294,
     kIdMenu = 295, kIdNight = 297, kIdRotate = 298, kIdResetZoom = 299, kIdCycle = 301, kIdFmsAirports = 304,
     kIdOtherClip = 305, kIdNearest = 306, kIdCriteria = 308, kIdFirst = 243, kIdLast = 308,
+    kIdSearchIdent = 65, kIdSearchAll = 66, kIdResultFirst = 68, kIdResultLast = 71,
 };
+enum : int32_t { kMsgInvalidEntry = 41, kMsgNoAirport = 42 };
+constexpr size_t kLongestIdent = 4;   // a longer pattern is no airport ident
 constexpr int32_t kAppCharts = 3;   // app_last_page's entry of the application
 constexpr int32_t kFieldChartFirst = 37;
 constexpr int32_t kRowsPerPage = 10;
@@ -29,6 +33,9 @@ constexpr int32_t kQuarterTurn = 90, kFullTurn = 360;
 constexpr int32_t kOriginSlot = 0, kDestinationSlot = 1;
 
 bool valid_slot(int32_t s) { return s >= 0 && s < kEfbChartSlots; }
+
+// COMPLETE and the airport chosen from the chart list ask for charts only of a client that can read them.
+bool reader_bound() { return g_chart_client.read_icao != nullptr; }
 
 // A fixed text field into another, cut to what the destination holds and terminated.
 template <size_t N, size_t M>
@@ -61,18 +68,23 @@ void airports_from_fms(EfbUnit& u) {
     u.entry_text[kFieldChartFirst + kDestinationSlot][0] = '\0';
 }
 
+// The slot's request re-armed for its airport.
+void fill_request(EfbUnit& u, int32_t s, const char* ident) {
+    ChartAirportSlot& r = u.chart_slot_requests[s];
+    r.unit = u.unit_index;
+    r.slot = s;
+    std::memset(r.icao, 0, sizeof r.icao);
+    std::memcpy(r.icao, ident, strnlen(ident, sizeof r.icao - 1));
+    r.state = 0;
+}
+
 // Each slot with an airport asks for its charts once per airport; a list of another airport goes first.
 void request_charts(EfbUnit& u) {
-    if (!g_chart_client.library) return;
+    if (!reader_bound()) return;
     for (int32_t s = 0; s < kEfbChartSlots; ++s) {
         const char* ident = u.chart_airports[s].ident;
         if (!ident[0]) continue;
-        ChartAirportSlot& r = u.chart_slot_requests[s];
-        r.unit = u.unit_index;
-        r.slot = s;
-        std::memset(r.icao, 0, sizeof r.icao);
-        std::memcpy(r.icao, ident, strnlen(ident, sizeof r.icao - 1));
-        r.state = 0;
+        fill_request(u, s, ident);
         bool earlier = false;
         for (int32_t k = 0; k < s; ++k) earlier = earlier || std::strcmp(u.chart_airports[k].ident, ident) == 0;
         if (earlier) continue;
@@ -154,9 +166,55 @@ void copy_other_clip(EfbUnit& u) {
 
 void view_changed(EfbUnit& u) { u.chart_redraw = 1; }
 
+// ROUTE SETUP's search looks for what the box being typed holds; with airports found, the search page opens
+// for that box. A pattern too long for an ident still searches, but is refused.
+void route_setup_search(EfbUnit& u, bool names) {
+    const int32_t slot = u.entry_field - kFieldChartFirst;
+    if (!valid_slot(slot)) return;
+    const char* pattern = u.entry_text[u.entry_field];
+    const size_t n = strnlen(pattern, kEfbEntryTextSize);
+    if (n == 0 || n == size_t(kEfbEntryTextSize)) return;
+    efb_airport_search(&u, names, pattern);
+    u.search_page = 0;
+    if (n > kLongestIdent) {
+        u.message_id = kMsgInvalidEntry;
+    } else if (u.search_count == 0) {
+        u.message_id = kMsgNoAirport;
+    } else {
+        u.chart_search_slot = slot;
+        u.page_id = kEfbPageChartSearch;
+    }
+}
+
+// The result row under the pointer fills its slot: ROUTE SETUP's box on page 10; on page 12 the chart list's
+// slot, whose charts are asked for afresh.
+void choose_result(EfbUnit& u) {
+    const int32_t i = u.search_hover;
+    if (i < 0 || i >= std::min(u.search_count, kEfbSearchResults)) return;
+    const char* ident = u.search_results[i].ident;
+    if (u.page_id == kEfbPageChartSearch) {
+        if (valid_slot(u.chart_search_slot)) airport_from_table(u, u.chart_search_slot, ident);
+        return;
+    }
+    const int32_t slot = list_slot(u);
+    airport_from_table(u, slot, ident);
+    if (!reader_bound()) return;
+    chart_list_free(u, slot);
+    const char* chosen = u.chart_airports[slot].ident;
+    if (!chosen[0]) return;
+    fill_request(u, slot, chosen);
+    chart_request_start(&u, slot);
+}
+
+bool search_page(int32_t page) { return page == kEfbPageChartSearch || page == kEfbPageChartSearch2; }
+
 }  // namespace
 
-bool efb_chart_control(int32_t button) { return button == kIdCharts || (button >= kIdFirst && button <= kIdLast); }
+bool efb_chart_control(const EfbUnit& u, int32_t button) {
+    if (button == kIdSearchIdent || button == kIdSearchAll) return u.page_id == kChartPageRouteSetup;
+    if (button >= kIdResultFirst && button <= kIdResultLast) return search_page(u.page_id);
+    return button == kIdCharts || (button >= kIdFirst && button <= kIdLast);
+}
 
 void efb_click_charts(EfbUnit* unit, int32_t button, EfbClickOutcome*) {
     if (!unit) return;
@@ -173,8 +231,16 @@ void efb_click_charts(EfbUnit* unit, int32_t button, EfbClickOutcome*) {
         show_chart(u, list_slot(u), listed_at(u, button - kIdPreviewFirst));
         return;
     }
+    if (button >= kIdResultFirst && button <= kIdResultLast) {
+        if (search_page(u.page_id)) choose_result(u);
+        return;
+    }
     ChartRecord* shown = u.chart_view;
     switch (button) {
+    case kIdSearchIdent:
+    case kIdSearchAll:
+        if (u.page_id == kChartPageRouteSetup) route_setup_search(u, button == kIdSearchAll);
+        return;
     case kIdCharts: {
         if (u.app_last_page[kAppCharts]) return;   // the main update reopens the remembered page
         if (!g_chart_client.library) {

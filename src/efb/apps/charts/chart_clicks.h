@@ -7,6 +7,7 @@
 struct EfbUnit;
 struct EfbClickOutcome;
 
-// True for the ids this handles: MAIN MENU's TERMINAL CHARTS and the chart pages' controls.
-bool efb_chart_control(int32_t button);
+// True for the ids this handles on the unit's page: MAIN MENU's TERMINAL CHARTS, the chart pages' controls,
+// ROUTE SETUP's airport search and the result rows of the search pages the charts open.
+bool efb_chart_control(const EfbUnit& unit, int32_t button);
 void efb_click_charts(EfbUnit* unit, int32_t button, EfbClickOutcome* outcome);
