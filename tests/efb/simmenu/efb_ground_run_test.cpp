@@ -53,13 +53,12 @@ std::vector<std::pair<int, double>> centre_levels(const std::string& log) {
     return out;
 }
 
-bool green(int r, int g, int b) { return r < 100 && g > 150 && b < 100; }
-
 using efb_demo::grey_face;
 using efb_demo::Screen;
 
 bool cyan(int r, int g, int b) { return r < 120 && g > 150 && b > 150; }
 bool grey(int r, int g, int b) { return r == g && g == b && r > 60 && r < 140; }
+bool green(int r, int g, int b) { return r < 100 && g > 150 && b < 100; }
 
 Screen snapshot(const sim_run::Shared& run, int frame) {
     char name[64];
@@ -104,6 +103,9 @@ TEST(EfbGroundRun, DoorsOpensTheForwardEntryDoor) {
     EXPECT_GT(doors.white_in(150, 20, 150, 20), 60) << "DOORS";
     EXPECT_TRUE(grey_face(doors.at(150, 80))) << "Close offered on the ground";
     EXPECT_TRUE(grey_face(doors.at(380, 80))) << "Open offered";
+    // The door stays open though the simulator's exit never follows here.
+    EXPECT_GT(doors.count(243, 84, 14, 12, green), 20) << "Open marked";
+    EXPECT_EQ(doors.count(20, 84, 14, 12, green), 0) << "Close not";
     EXPECT_FALSE(grey_face(doors.at(150, 520))) << "the middle exit only on the 737-8200";
     EXPECT_GT(doors.count(12, 511, 200, 32, cyan), 200);
 }
