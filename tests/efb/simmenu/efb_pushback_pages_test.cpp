@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "animation/exterior/exterior_records.h"
 #include "efb/efb_buttons.h"
@@ -69,6 +70,20 @@ protected:
         std::memcpy(block + at, &v, sizeof v);
     }
     uint8_t* copy() { return u.manager_copy_ptr; }
+    // A case's set-up: these bytes of the copy and of the live image set to 1.
+    std::function<void()> flags(std::vector<size_t> in_copy, std::vector<size_t> in_image) {
+        return [this, in_copy, in_image] {
+            for (size_t at : in_copy) copy()[at] = 1;
+            for (size_t at : in_image) g_manager_image[at] = 1;
+        };
+    }
+    // A GROUND SUPPORT sub-page drawn from a fresh start and the case's set-up.
+    void draw_sub_page(int32_t sub_page, const std::function<void()>& set) {
+        fresh();
+        u.ground_sub_page = sub_page;
+        set();
+        draw(kGroundSupport);
+    }
     // The text anchored at (x, y), or null.
     const gfx::DrawRecord* text_at_point(float x, float y) const {
         for (const gfx::DrawRecord& r : records)
@@ -254,10 +269,7 @@ TEST_F(EfbPushbackPages, GroundSupportItemsAreOfferedByTheirOwnRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fresh();
-        u.ground_sub_page = c.sub_page;
-        c.set();
-        draw(kGroundSupport);
+        draw_sub_page(c.sub_page, c.set);
         EXPECT_EQ(u.button_state[c.id], c.state);
         EXPECT_EQ(shown(437, 30), "PG: " + std::to_string(c.sub_page) + "/4");
     }
@@ -271,45 +283,20 @@ TEST_F(EfbPushbackPages, ADisabledItemNeverShowsItsMark) {
         float x, y;
         bool mark;
     } cases[] = {
-        {"IDG asked and offered", 3, [this] { copy()[kIdg1] = 1; }, 12, 148, true},
-        {"IDG asked, not offered", 3,
-         [this] {
-             copy()[kIdg1] = 1;
-             g_manager_image[kIdg1] = 1;
-         },
-         12, 148, false},
-        {"IDG not asked, not offered", 3, [] { g_manager_image[kIdg1] = 1; }, 12, 148, false},
-        {"battery asked and offered", 3,
-         [this] {
-             copy()[kBatteryAsked] = 1;
-             g_manager_image[kBatteryPossible] = 1;
-         },
-         235.5f, 332, true},
-        {"battery asked, not offered", 3, [this] { copy()[kBatteryAsked] = 1; }, 235.5f, 332, false},
-        {"oxygen reset asked", 3, [] { g_manager_image[kOxygen] = 1; }, 12, 332, true},
-        {"oxygen not asked", 3,
-         [this] {
-             copy()[kOxygen] = 1;
-             g_manager_image[kOxygen] = 1;
-         },
-         12, 332, false},
-        {"oxygen not offered", 3, [] {}, 12, 332, false},
-        {"oxygen not offered, flag set", 3, [this] { copy()[kOxygen] = 1; }, 12, 332, false},
-        {"cargo both asked", 3, [this] { copy()[kCargo1] = copy()[kCargo2] = 1; }, 235.5f, 259, true},
-        {"cargo one asked", 3, [this] { copy()[kCargo1] = 1; }, 235.5f, 259, false},
-        {"cargo asked, full", 3,
-         [this] {
-             copy()[kCargo1] = copy()[kCargo2] = 1;
-             g_manager_image[kCargo1] = g_manager_image[kCargo2] = 1;
-         },
-         235.5f, 259, false},
-        {"pin fitted", 3, [this] { copy()[kPinNose] = 1; }, 12, 443, true},
-        {"pin fitted, inhibited", 3,
-         [this] {
-             copy()[kPinNose] = 1;
-             g_manager_image[kInhibited] = 1;
-         },
-         12, 443, false},
+        {"IDG asked and offered", 3, flags({kIdg1}, {}), 12, 148, true},
+        {"IDG asked, not offered", 3, flags({kIdg1}, {kIdg1}), 12, 148, false},
+        {"IDG not asked, not offered", 3, flags({}, {kIdg1}), 12, 148, false},
+        {"battery asked and offered", 3, flags({kBatteryAsked}, {kBatteryPossible}), 235.5f, 332, true},
+        {"battery asked, not offered", 3, flags({kBatteryAsked}, {}), 235.5f, 332, false},
+        {"oxygen reset asked", 3, flags({}, {kOxygen}), 12, 332, true},
+        {"oxygen not asked", 3, flags({kOxygen}, {kOxygen}), 12, 332, false},
+        {"oxygen not offered", 3, flags({}, {}), 12, 332, false},
+        {"oxygen not offered, flag set", 3, flags({kOxygen}, {}), 12, 332, false},
+        {"cargo both asked", 3, flags({kCargo1, kCargo2}, {}), 235.5f, 259, true},
+        {"cargo one asked", 3, flags({kCargo1}, {}), 235.5f, 259, false},
+        {"cargo asked, full", 3, flags({kCargo1, kCargo2}, {kCargo1, kCargo2}), 235.5f, 259, false},
+        {"pin fitted", 3, flags({kPinNose}, {}), 12, 443, true},
+        {"pin fitted, inhibited", 3, flags({kPinNose}, {kInhibited}), 12, 443, false},
         {"cover fitted", 4, [this] { put(copy(), kCover0, int32_t(1)); }, 12, 224, true},
         {"cover fitted, no block", 4,
          [this] {
@@ -317,20 +304,17 @@ TEST_F(EfbPushbackPages, ADisabledItemNeverShowsItsMark) {
              g_manager_view = nullptr;
          },
          12, 224, false},
-        {"radome open", 4, [this] { copy()[kRadome] = 1; }, 235.5f, 411, true},
-        {"radome open, close item", 4, [this] { copy()[kRadome] = 1; }, 12, 411, false},
-        {"nose chocks in", 1, [this] { copy()[kChockNose] = copy()[kChockNose2] = 1; }, 12, 75, true},
-        {"one nose chock in", 1, [this] { copy()[kChockNose] = 1; }, 12, 75, false},
+        {"radome open", 4, flags({kRadome}, {}), 235.5f, 411, true},
+        {"radome open, close item", 4, flags({kRadome}, {}), 12, 411, false},
+        {"nose chocks in", 1, flags({kChockNose, kChockNose2}, {}), 12, 75, true},
+        {"one nose chock in", 1, flags({kChockNose}, {}), 12, 75, false},
         {"vehicle called", 1, [this] { put(copy(), kVehicle0, int32_t(2)); }, 12, 148, true},
         {"vehicle in place", 1, [this] { put(copy(), kVehicle0, int32_t(1)); }, 235.5f, 148, false},
         {"vehicle going", 1, [this] { put(copy(), kVehicle0, int32_t(3)); }, 235.5f, 148, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fresh();
-        u.ground_sub_page = c.sub_page;
-        c.set();
-        draw(kGroundSupport);
+        draw_sub_page(c.sub_page, c.set);
         EXPECT_EQ(marked(c.x, c.y), c.mark);
     }
 }

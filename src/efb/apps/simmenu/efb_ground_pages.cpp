@@ -290,27 +290,15 @@ void efb_refuel_quantity_text(double kg, uint8_t weight_unit, char* out, int32_t
 void efb_draw_sim_menu_ground(gfx::Graphics g, int32_t unit) {
     if (unit < 0 || unit >= kEfbUnitCount) return;
     EfbUnit& u = g_efb_units[unit];
+    void (*page)(const EfbSimMenuTools&, EfbUnit&) = nullptr;
     switch (u.page_id) {
-    case kPageSaveLoad: {
-        const EfbSimMenuTools k(g, u);
-        return save_and_load(k, u);
-    }
-    case kPagePushback: {
-        const EfbSimMenuTools k(g, u);
-        return efb_draw_pushback(k, u);
-    }
-    case kPageGroundSupport: {
-        const EfbSimMenuTools k(g, u);
-        return efb_draw_ground_support(k, u);
-    }
-    case kPageRefuel: {
-        const EfbSimMenuTools k(g, u);
-        return refuel(k, u);
-    }
-    case kPageDoors: {
-        const EfbSimMenuTools k(g, u);
-        return doors(k, u);
-    }
+    case kPageSaveLoad: page = save_and_load; break;
+    case kPagePushback: page = efb_draw_pushback; break;
+    case kPageGroundSupport: page = efb_draw_ground_support; break;
+    case kPageRefuel: page = refuel; break;
+    case kPageDoors: page = doors; break;
     default: return;
     }
+    const EfbSimMenuTools k(g, u);
+    page(k, u);
 }
