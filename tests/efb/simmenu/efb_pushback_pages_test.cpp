@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -9,7 +11,7 @@
 
 #include "animation/exterior/exterior_records.h"
 #include "efb/efb_buttons.h"
-#include "efb/efb_sim_menu.h"
+#include "efb/efb_main_homes.h"
 #include "efb_sim_menu_draw.h"
 #include "links/manager_fields.h"
 #include "sim/sim_mirror.h"
