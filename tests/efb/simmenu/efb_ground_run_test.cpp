@@ -142,6 +142,8 @@ TEST(EfbGroundRun, GroundSupportConnectsTheGroundPowerCart) {
     EXPECT_GT(set.count(20, 157, 14, 12, green), 20);
     EXPECT_GT(set.count(20, 376, 14, 12, green), 20) << "Fueling connected by REFUEL";
     EXPECT_TRUE(grey_face(set.at(150, 160))) << "Connect offered while parked";
+    EXPECT_TRUE(grey_face(set.at(150, 545))) << "SET still offered, reading DONE";
+    EXPECT_FALSE(grey_face(opened.at(150, 545))) << "SET disabled before an edit";
     EXPECT_EQ(vehicle(run.file("manager.bin"), 0), std::make_pair(1, int32_t(1))) << "the cart in place";
 }
 

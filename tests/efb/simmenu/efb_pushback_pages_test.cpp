@@ -345,6 +345,25 @@ TEST_F(EfbPushbackPages, SetIsOfferedOnceEditedAndBothGoUnderTheKeyboard) {
     }
 }
 
+TEST_F(EfbPushbackPages, SetStaysOfferedAndReadsDoneWhileItsNoticeRuns) {
+    u.page_id = kGroundSupport;
+    efb_click_sim_menu(&u, 688, nullptr);   // Electric: Connect
+    draw_at(-50, -50);
+    EXPECT_EQ(u.button_state[747], kStateUsable);
+    EXPECT_FALSE(has_text("DONE"));
+    efb_click_sim_menu(&u, 747, nullptr);
+    int32_t state;
+    std::memcpy(&state, view.data() + kVehicle0, sizeof state);
+    EXPECT_EQ(state, 2) << "the cart asked for";
+    draw_at(-50, -50);
+    EXPECT_EQ(u.button_state[747], kStateUsable);
+    EXPECT_TRUE(has_text("DONE"));
+    u.ground_done_count = 0;   // the notice has run out
+    draw_at(-50, -50);
+    EXPECT_TRUE(has_text("SET"));
+    EXPECT_FALSE(has_text("DONE"));
+}
+
 TEST_F(EfbPushbackPages, ConnectCallsAVehicleAndDisconnectSendsItAway) {
     struct Case {
         int32_t from, button, to;
