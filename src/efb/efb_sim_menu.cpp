@@ -221,7 +221,7 @@ void ground_edit(EfbUnit& u, int32_t button) {
 }
 
 // Only what this unit changed goes out, onto the block as it is now: the other EFB's, the manager program's
-// and the ground service's changes since the page opened stay.
+// and the ground service's changes since the page opened stay. The page stays edited, so SET reads DONE.
 void ground_set(EfbUnit& u) {
     if (!g_manager_view || !u.manager_copy_ptr) return;
     u.ground_done_count = kDoneFrames;
@@ -229,7 +229,6 @@ void ground_set(EfbUnit& u) {
         efb_publish_changes(block + kMgrGround, u.manager_copy_ptr + kMgrGround, u.ground_opened, kMgrGroundSize);
         write_i32(block + kGroundRequest, kGroundAsked);
     });
-    u.ground_changed = 0;
 }
 
 void refuel_set(EfbUnit& u) {

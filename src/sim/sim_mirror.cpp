@@ -425,9 +425,18 @@ void step_adf() {
     refresh();   // kTokTransponderCode
 }
 
+// The simulator's exits as last read; below 0 before the first read, so that read is always taken.
+double g_exits_seen[4] = {-1.0, -1.0, -1.0, -1.0};
+
 void step_exits_and_needle() {
     const int door[4] = {0, 4, 10, 11};
-    for (int i = 0; i < 4; ++i) g_doors[door[i]].open = avar("EXIT CONTROL", "Bool", i, g_doors[door[i]].open) != 0.0;
+    // Only the simulator's own changes are taken: until a door toggled here reaches the simulator, its exit
+    // still reads the old value, and taking that would undo the toggle.
+    for (int i = 0; i < 4; ++i) {
+        const double now = avar("EXIT CONTROL", "Bool", i, g_exits_seen[i]);
+        if (now != g_exits_seen[i]) g_doors[door[i]].open = now != 0.0;
+        g_exits_seen[i] = now;
+    }
     TokenVar& needle = refresh();   // kTokSlipBall
     // The yaw damper keeps the ball near the centre; only the rudder and uneven thrust still move it.
     if (!g_yaw_damper_engaged) return;
@@ -656,7 +665,7 @@ void read_sim_variables() {
 }
 
 LOAD_VALUES(g_accel_lat, g_accel_long, g_adc_cas, g_adf_frequency_bcd, g_adf_ident, g_adf_radial, g_adf_signal,
-            g_adf_sound, g_altimeter_mb_prev, g_bank_deg, g_cursor, g_engine_leak_factor,
+            g_adf_sound, g_altimeter_mb_prev, g_bank_deg, g_cursor, g_engine_leak_factor, g_exits_seen,
             g_fuel_qty_1, g_fuel_qty_2, g_fuel_qty_ctr, g_fuel_total_jumped, g_fuel_total_kg, g_fuel_weight_kg,
             g_gross_weight_kg, g_ground_elevation_ft, g_indicated_altitude, g_nav_tofrom, g_pitch_deg,
             g_pitot_held_altitude, g_pitot_held_cas, g_pushback_state, g_radio_altitude, g_radio_altitude_prev,

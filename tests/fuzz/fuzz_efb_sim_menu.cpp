@@ -3,8 +3,9 @@
 // failure page's fields, the sub-page, keyboard, typed field and text, units, pointer, the rate list's flag,
 // whether the block is mapped, whether a ground page is drawn), then bytes laid over the image's failure
 // entries and the copy's options and, for the ground pages, over the file lists, the refuel choices, the tanks'
-// fuel, the doors and the image's ground-service area; for APPLICATION PREFERENCES over the working copy of the
-// unit's preferences as well. No
+// fuel, the doors, the image's and the copy's ground-service areas and pushback fields, the towing pin, the
+// airstair's position, the on-ground, ground-speed and engine values and the APU's state; for APPLICATION
+// PREFERENCES over the working copy of the unit's preferences as well. No
 // draw may crash, read outside a table or leave a state outside 0..3, and the button under the pointer is
 // always one that the draw offered as usable.
 #include <cstddef>
@@ -23,7 +24,10 @@
 #include "links/shared_block_records.h"
 #include "platform/gfx.h"
 #include "sim/module_context.h"
+#include "animation/exterior/exterior_records.h"
 #include "sim/sim_mirror.h"
+#include "sim/token_ids.h"
+#include "systems/apu.h"
 #include "systems/doors.h"
 #include "systems/exterior_items.h"
 #include "systems/refuel.h"
@@ -88,6 +92,19 @@ void lay_ground(EfbUnit& u, const fuzz::Reader& r) {
     for (DoorState& d : g_doors) fill(&d.open, 1);
     fill(&g_exterior_items[7].present, 1);
     fill(g_manager_image + kMgrGround, kMgrGroundSize);
+    // PUSHBACK and GROUND SUPPORT: the copy being edited, the live pushback fields and the aircraft's state.
+    constexpr size_t kPushbackFields = kMgrPushbackRequest + 4 - kMgrPushback;
+    fill(g_manager_image + kMgrPushback, kPushbackFields);
+    if (u.manager_copy_ptr) {
+        fill(u.manager_copy_ptr + kMgrGround, kMgrGroundSize);
+        fill(u.manager_copy_ptr + kMgrPushback, kPushbackFields);
+    }
+    fill(&g_tow_pin_inserted, 1);
+    fill(&g_doors[kAirstairDoor].position, sizeof(double));
+    for (TokenVar* t : {&g_tok_on_ground, &g_tok_ground_speed, token_record(kTokEngine1Running),
+                        token_record(kTokEngine2Running)})
+        if (t) fill(&t->value.n, sizeof t->value.n);
+    fill(&g_apu_state, sizeof g_apu_state);
 }
 
 }  // namespace
@@ -108,12 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     u.failure_selected = h.selected;
     u.failure_option = h.option;
     u.failure_minutes = h.minutes;
-    u.options_sub_page = h.sub_page;
+    u.options_sub_page = u.ground_sub_page = h.sub_page;
     u.keyboard_flag = h.toggles & 1;
     u.dropdown_open[8] = (h.toggles >> 2) & 1;
     u.settings.distance_unit = (h.toggles >> 3) & 1;
     u.settings.weight_unit = (h.toggles >> 4) & 1;
-    u.options_changed = (h.toggles >> 5) & 1;
+    u.options_changed = u.ground_changed = (h.toggles >> 5) & 1;
     u.entry_field = h.entry_field;
     if (h.entry_field >= 0 && h.entry_field <= kEfbEntryFields) {
         std::memcpy(u.entry_text[h.entry_field], h.typed, sizeof h.typed);

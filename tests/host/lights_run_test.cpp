@@ -17,7 +17,8 @@ size_t count_of(const std::string& text, const std::string& what) {
 }
 
 // The demo starts with the simulator's strobes on: at frame 5 the position switch takes STROBE & STEADY,
-// and the strobes, unpowered on the battery, are switched off in the simulator once.
+// and the strobes, unpowered on the battery, are switched off in the simulator once. The forward cargo door
+// the demo opens at frame 33 stays open and lights its lamp alone.
 TEST(LightsRun, DemoStrobesAtFrameFive) {
     const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
     ASSERT_EQ(run.status, 0) << run.problem;
@@ -28,7 +29,8 @@ TEST(LightsRun, DemoStrobesAtFrameFive) {
     const std::string sdk = run.file(sim_run::sdk_after(40));
     ASSERT_GT(sdk.size(), 46u);
     EXPECT_EQ(sdk[20], 0) << "STROBE & STEADY";
-    for (int b = 33; b <= 46; ++b) EXPECT_EQ(sdk[b], 0) << "door lamp " << b - 33;
+    constexpr int kForwardCargoLamp = 12;
+    for (int b = 33; b <= 46; ++b) EXPECT_EQ(sdk[b], b - 33 == kForwardCargoLamp ? 2 : 0) << "door lamp " << b - 33;
 }
 
 // Without the speed brake's power the spoilers the pilot raised in the simulator are driven down once, and

@@ -284,6 +284,26 @@ TEST_F(MirrorTest, AdfBlankedByItsSelectorsAndFailure) {
     EXPECT_EQ(g_adf_ident[0], 0);
 }
 
+// A door toggled by the module keeps its flag while the simulator's exit still reads the old value; the
+// simulator's own later changes are taken either way.
+TEST_F(MirrorTest, AnExitIsTakenOnlyWhenTheSimulatorChangesIt) {
+    struct Step {
+        double exit;     // the simulator's EXIT CONTROL:0
+        int toggle;      // the module's flag set before the read, -1 none
+        uint8_t after;   // the forward entry door's flag after the read
+    } steps[] = {
+        {0, -1, 0}, {0, 1, 1}, {0, -1, 1}, {1, -1, 1},   // opened here, then by the simulator
+        {1, 0, 0},  {1, -1, 0}, {0, -1, 0},              // closed here, the simulator follows
+        {1, -1, 1}, {0, -1, 0},                          // the simulator's own open and close
+    };
+    for (const Step& s : steps) {
+        sim.set_aircraft_var("EXIT CONTROL", "Bool", 0, s.exit);
+        if (s.toggle >= 0) g_doors[0].open = static_cast<uint8_t>(s.toggle);
+        read();
+        EXPECT_EQ(g_doors[0].open, s.after) << s.exit << " " << s.toggle;
+    }
+}
+
 TEST_F(MirrorTest, GearPositionsExitsAndPushback) {
     sim.set_aircraft_var("GEAR ANIMATION POSITION", "keyframe", 1, 99.97);
     sim.set_aircraft_var("GEAR ANIMATION POSITION", "keyframe", 2, 50);

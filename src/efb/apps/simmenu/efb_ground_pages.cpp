@@ -1,5 +1,6 @@
 // SAVE AND LOAD (the two name boxes and the two file lists), REFUEL (each tank's quantity, maximum, desired
-// quantity and valve) and DOORS (the thirteen doors and exits in two pages).
+// quantity and valve) and DOORS (the thirteen doors and exits in two pages); PUSHBACK and GROUND SUPPORT are
+// drawn by their own file.
 #include "efb/apps/simmenu/efb_ground_pages.h"
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <span>
 
 #include "efb/apps/simmenu/efb_option_widgets.h"
+#include "efb/apps/simmenu/efb_pushback_pages.h"
 #include "efb/apps/simmenu/efb_sim_menu_tools.h"
 #include "efb/efb_buttons.h"
 #include "efb/efb_page_homes.h"
@@ -25,7 +27,7 @@ namespace gfx = plat::gfx;
 
 namespace {
 
-enum : int32_t { kPageSaveLoad = 26, kPageRefuel = 40, kPageDoors = 41 };
+enum : int32_t { kPageSaveLoad = 26, kPagePushback = 38, kPageGroundSupport = 39, kPageRefuel = 40, kPageDoors = 41 };
 enum : int32_t {
     kPlanBox = 475, kSavePlan = 476, kPanelBox = 477, kSavePanel = 478, kPlanLoad = 489, kPanelLoad = 500,
     kDesiredFirst = 749, kRefuelSet = 754, kRefuelCancel = 755, kValveOff = 756, kValveOn = 761,
@@ -288,19 +290,15 @@ void efb_refuel_quantity_text(double kg, uint8_t weight_unit, char* out, int32_t
 void efb_draw_sim_menu_ground(gfx::Graphics g, int32_t unit) {
     if (unit < 0 || unit >= kEfbUnitCount) return;
     EfbUnit& u = g_efb_units[unit];
+    void (*page)(const EfbSimMenuTools&, EfbUnit&) = nullptr;
     switch (u.page_id) {
-    case kPageSaveLoad: {
-        const EfbSimMenuTools k(g, u);
-        return save_and_load(k, u);
+    case kPageSaveLoad: page = save_and_load; break;
+    case kPagePushback: page = efb_draw_pushback; break;
+    case kPageGroundSupport: page = efb_draw_ground_support; break;
+    case kPageRefuel: page = refuel; break;
+    case kPageDoors: page = doors; break;
+    default: return;
     }
-    case kPageRefuel: {
-        const EfbSimMenuTools k(g, u);
-        return refuel(k, u);
-    }
-    case kPageDoors: {
-        const EfbSimMenuTools k(g, u);
-        return doors(k, u);
-    }
-    default: return;   // PUSHBACK and GROUND SUPPORT have no drawing here
-    }
+    const EfbSimMenuTools k(g, u);
+    page(k, u);
 }

@@ -1,5 +1,4 @@
-// SAVE AND LOAD, REFUEL and DOORS, the simulator menu's pages on the ground (PUSHBACK and GROUND SUPPORT draw
-// nothing here yet).
+// The simulator menu's pages on the ground: SAVE AND LOAD, PUSHBACK, GROUND SUPPORT, REFUEL and DOORS.
 #pragma once
 #include <cstdint>
 
