@@ -338,8 +338,13 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
+    // Each waiting job holds a copy of a unit's pixels: a run that snapshots faster than they are encoded waits
+    // for the writer rather than pile them up.
+    static constexpr size_t kMostWaiting = 16;
+
     void add(PictureJob job) {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return jobs_.size() < kMostWaiting; });
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
         queued_[job.id] = job.version;
         jobs_.push_back(std::move(job));

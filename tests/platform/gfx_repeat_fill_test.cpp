@@ -352,3 +352,27 @@ TEST(GfxRepeatFill, ASnapshotWrittenLaterShowsThePixelsWhenAskedFor) {
         EXPECT_TRUE(failed.empty());   // each failure is named once
     }
 }
+
+// More snapshots than the writer holds waiting, each of a new frame: the caller waits for room, and every file
+// still shows its own frame.
+TEST(GfxRepeatFill, SnapshotsAskedForFasterThanWrittenEachShowTheirFrame) {
+    const std::string dir = testing::TempDir();
+    constexpr int32_t kFrames = 40;
+    Dc dc = create_surface_dc(kW, kH);
+    fill_whole(dc, kBlack);
+    std::vector<std::string> expected;
+    for (int32_t i = 0; i < kFrames; ++i) {
+        fill_rect(dc, i % kW, i / kW, 1, 1, kWhite);
+        ASSERT_TRUE(write_png_later(dc, (dir + "/jexa_frames_" + std::to_string(i) + ".png").c_str()));
+        expected.push_back(fresh_picture(dc, dir + "/jexa_frames_fresh.png"));
+    }
+    delete_dc(dc);
+    std::vector<std::string> failed;
+    finish_png_writes(&failed);
+    EXPECT_TRUE(failed.empty());
+    for (int32_t i = 0; i < kFrames; ++i) {
+        const std::string path = dir + "/jexa_frames_" + std::to_string(i) + ".png";
+        EXPECT_EQ(file_bytes(path), expected[size_t(i)]) << i;
+        std::remove(path.c_str());
+    }
+}
