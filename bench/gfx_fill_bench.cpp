@@ -1,6 +1,8 @@
 // A panel gauge whose unit is not shown is painted black every frame: a whole 696 x 521 bitmap filled opaque
 // through a fresh drawing object. Painted again over its own black it changes nothing and is left as it is
 // (target: under 1 us, against some 35 us for the rows); after anything drew into it, it is filled whole.
+// A snapshot of a unit that drew a new frame costs the frame its encoding when written at once; asked for later
+// it costs the frame a copy of the pixels (target: under 1 ms, against some 14 ms to encode).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -110,3 +112,35 @@ static void BM_SnapshotAgain(benchmark::State& state) {
     delete_dc(dc);
 }
 BENCHMARK(BM_SnapshotAgain)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// A unit that draws a new frame between snapshots: one box moves, so every snapshot is of new pixels.
+void snapshot_new_frames(benchmark::State& state, bool later) {
+    Dc dc = create_surface_dc(kW, kH);
+    paint_black(dc);
+    Graphics g = graphics_from_dc(dc);
+    Brush white = brush_solid(0xFFFFFFFFu);
+    for (int32_t i = 0; i < 40; ++i) fill_rectangle(g, white, float(17 * i % kW), float(13 * i % kH), 9, 5);
+    const std::string path = "/tmp/jexa_gfx_fill_bench_new_" + std::to_string(getpid()) + ".png";
+    int32_t frame = 0;
+    for (auto _ : state) {
+        fill_rectangle(g, white, float(frame++ % (kW - 8)), 3, 7, 7);
+        benchmark::DoNotOptimize(later ? write_png_later(dc, path.c_str()) : write_png(dc, path.c_str()));
+    }
+    // The writer's work is no part of any frame: it is waited for after the timed loop.
+    finish_png_writes(nullptr);
+    std::remove(path.c_str());
+    brush_delete(white);
+    graphics_delete(g);
+    delete_dc(dc);
+}
+
+}  // namespace
+
+static void BM_SnapshotNewFrameAtOnce(benchmark::State& state) { snapshot_new_frames(state, false); }
+BENCHMARK(BM_SnapshotNewFrameAtOnce)->Unit(benchmark::kMicrosecond);
+
+static void BM_SnapshotNewFrameLater(benchmark::State& state) { snapshot_new_frames(state, true); }
+// As many as the writer holds waiting: beyond them a caller waits for the encoding.
+BENCHMARK(BM_SnapshotNewFrameLater)->Iterations(16)->Unit(benchmark::kMicrosecond);

@@ -27,6 +27,7 @@
 #include "host/sim_state.h"
 #include "platform/audio.h"
 #include "platform/diag.h"
+#include "platform/gfx.h"
 #include "platform/win.h"
 
 namespace {
@@ -339,6 +340,9 @@ int main(int argc, char** argv) {
         host::module_unload();
     } else {
         frames = host::run_frames(host::LoopSettings{options.frames, options.realtime}, scenario);
+        std::vector<std::string> unwritten;
+        plat::gfx::finish_png_writes(&unwritten);
+        for (const std::string& path : unwritten) std::fprintf(stderr, "jexa-sim: cannot write the snapshot %s\n", path.c_str());
         if (host::frames_stalled()) rc = 1;
         if (!paths.dump_sdk.empty() && !host::companion_dump_sdk(paths.dump_sdk.c_str()))
             std::fprintf(stderr, "jexa-sim: cannot write the SDK dump %s\n", paths.dump_sdk.c_str());

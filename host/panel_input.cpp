@@ -92,7 +92,8 @@ int panel_snapshot(const std::string& gauge) {
             char name[64];
             std::snprintf(name, sizeof name, "_f%05" PRId64 ".png", g_sim.frame);
             std::string path = g_sim.out_dir + "/" + gauge + "_" + tag + name;
-            if (plat::gfx::write_png(static_cast<plat::gfx::Dc>(e.dc), path.c_str())) ++written;
+            // Encoded beside the frames that follow; main waits for the files once the run ends.
+            if (plat::gfx::write_png_later(static_cast<plat::gfx::Dc>(e.dc), path.c_str())) ++written;
             sim_log("snapshot %s", path.c_str());
             break;
         }

@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <unordered_map>
 
 #include "platform/gfx_internal.h"
 
@@ -284,6 +289,16 @@ bool write_file(const char* path, const std::string& bytes) {
     const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
 }
+
+std::string png_bytes(cairo_surface_t* surface, bool* ok) {
+    std::string bytes;
+    const auto append = [](void* out, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    *ok = cairo_surface_write_to_png_stream(surface, append, &bytes) == CAIRO_STATUS_SUCCESS;
+    return bytes;
+}
 }  // namespace
 
 // A unit not shown, or one that drew nothing new, is snapshot again unchanged: its file is encoded once.
@@ -293,17 +308,148 @@ bool write_png(Dc dc, const char* path) {
     SurfaceKnown* known = surface_record(surface);
     if (!known) return cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
     if (!known->has_picture || known->picture_version != known->version) {
-        std::string bytes;
-        const auto append = [](void* out, const unsigned char* data, unsigned int length) {
-            static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
-            return CAIRO_STATUS_SUCCESS;
-        };
         known->has_picture = false;
-        if (cairo_surface_write_to_png_stream(surface, append, &bytes) != CAIRO_STATUS_SUCCESS) return false;
+        bool ok = false;
+        std::string bytes = png_bytes(surface, &ok);
+        if (!ok) return false;
         known->picture = std::move(bytes), known->picture_version = known->version, known->has_picture = true;
     }
     return write_file(path, known->picture);
 }
+
+namespace {
+
+// A snapshot asked for: the path, which version of which surface it shows, and a copy of its pixels unless the
+// writer encodes that version already (a unit snapshot again unchanged).
+struct PictureJob {
+    std::string path;
+    uint64_t id = 0, version = 0;
+    cairo_surface_t* pixels = nullptr;
+};
+
+class PictureWriter {
+public:
+    ~PictureWriter() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    // Each waiting job holds a copy of a unit's pixels: a run that snapshots faster than they are encoded waits
+    // for the writer rather than pile them up.
+    static constexpr size_t kMostWaiting = 16;
+
+    void add(PictureJob job) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return jobs_.size() < kMostWaiting; });
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        queued_[job.id] = job.version;
+        jobs_.push_back(std::move(job));
+        wake_.notify_all();
+    }
+
+    // Whether the last job queued for the surface shows this version, so that its encoding serves again.
+    bool queued(uint64_t id, uint64_t version) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = queued_.find(id);
+        return it != queued_.end() && it->second == version;
+    }
+
+    void finish(std::vector<std::string>* failed) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+        if (failed) failed->insert(failed->end(), failed_.begin(), failed_.end());
+        failed_.clear();
+    }
+
+private:
+    struct Encoded {
+        uint64_t version = 0;
+        bool ok = false;
+        std::string bytes;
+    };
+
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (jobs_.empty()) return;
+            PictureJob job = std::move(jobs_.front());
+            jobs_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            const bool ok = write(job);
+            lock.lock();
+            busy_ = false;
+            if (!ok) failed_.push_back(job.path);
+            done_.notify_all();
+        }
+    }
+
+    // Only the writer's thread touches the encodings.
+    bool write(PictureJob& job) {
+        Encoded& e = encoded_[job.id];
+        if (job.pixels) {
+            e.version = job.version;
+            e.bytes = png_bytes(job.pixels, &e.ok);
+            cairo_surface_destroy(job.pixels);
+        }
+        return e.version == job.version && e.ok && write_file(job.path.c_str(), e.bytes);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<PictureJob> jobs_;
+    std::unordered_map<uint64_t, uint64_t> queued_;
+    std::vector<std::string> failed_;
+    bool busy_ = false, stop_ = false;
+    std::unordered_map<uint64_t, Encoded> encoded_;
+    std::thread thread_;
+};
+
+PictureWriter& picture_writer() {
+    static PictureWriter writer;
+    return writer;
+}
+
+// A copy of the surface's pixels in its own format and stride.
+cairo_surface_t* pixel_copy(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const int32_t w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    cairo_surface_t* copy = cairo_image_surface_create(cairo_image_surface_get_format(surface), w, h);
+    if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_stride(copy) !=
+                                                                  cairo_image_surface_get_stride(surface)) {
+        cairo_surface_destroy(copy);
+        return nullptr;
+    }
+    cairo_surface_flush(copy);
+    std::memcpy(cairo_image_surface_get_data(copy), cairo_image_surface_get_data(surface),
+                static_cast<size_t>(cairo_image_surface_get_stride(surface)) * static_cast<size_t>(h));
+    cairo_surface_mark_dirty(copy);
+    return copy;
+}
+
+}  // namespace
+
+bool write_png_later(Dc dc, const char* path) {
+    if (!dc || !path) return false;
+    cairo_surface_t* surface = dc->bitmap->surface;
+    const SurfaceKnown* known = surface_record(surface);
+    if (!known) return write_png(dc, path);
+    PictureWriter& writer = picture_writer();
+    PictureJob job{path, known->id, known->version, nullptr};
+    if (!writer.queued(job.id, job.version)) {
+        job.pixels = pixel_copy(surface);
+        if (!job.pixels) return false;
+    }
+    writer.add(std::move(job));
+    return true;
+}
+
+void finish_png_writes(std::vector<std::string>* failed) { picture_writer().finish(failed); }
 
 Dc create_dc_from_png(const char* path) {
     if (!path) return nullptr;

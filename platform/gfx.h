@@ -40,6 +40,12 @@ bool transparent_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h,
 // Replaces the block's pixels with the colour (alpha included; 0 clears to transparent).
 bool fill_rect(Dc dc, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb);
 bool write_png(Dc dc, const char* path);
+// The same file, written on a writer thread of its own so that the caller does not wait for the encoding: the
+// pixels are copied before this returns (false, nothing queued, when they cannot be). Files are written in the
+// order asked for.
+bool write_png_later(Dc dc, const char* path);
+// Waits until every file asked for is written; the paths of those that could not be are added to `failed`.
+void finish_png_writes(std::vector<std::string>* failed);
 // A surface context holding the picture of a PNG file; null when the file cannot be read as one.
 Dc create_dc_from_png(const char* path);
 int32_t live_object_count();   // contexts and bitmaps not yet deleted, for leak checks

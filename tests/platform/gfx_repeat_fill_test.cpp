@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/gfx.h"
 
@@ -52,6 +53,14 @@ void with_brush(uint32_t argb, const std::function<void(Brush)>& draw) {
     brush_delete(brush);
 }
 
+void draw_text(Dc, Graphics g) {
+    FontFamily family = font_family_generic_sans();
+    Font font = font_create(family, 14.0f);
+    with_brush(kWhite, [&](Brush b) { draw_string(g, "W8", font, 2, 2, kAlignLeftTop, b); });
+    font_delete(font);
+    font_family_delete(family);
+}
+
 }  // namespace
 
 TEST(GfxRepeatFill, EveryWriteBetweenTwoWholeFillsIsPaintedOver) {
@@ -79,13 +88,7 @@ TEST(GfxRepeatFill, EveryWriteBetweenTwoWholeFillsIsPaintedOver) {
         {"a large ellipse", [](Dc, Graphics g) {
              with_brush(kWhite, [g](Brush b) { fill_ellipse(g, b, 1, 1, 38, 28); });
          }},
-        {"a text", [](Dc, Graphics g) {
-             FontFamily family = font_family_generic_sans();
-             Font font = font_create(family, 14.0f);
-             with_brush(kWhite, [&](Brush b) { draw_string(g, "W8", font, 2, 2, kAlignLeftTop, b); });
-             font_delete(font);
-             font_family_delete(family);
-         }},
+        {"a text", draw_text},
         {"a clear", [](Dc, Graphics g) { graphics_clear(g, kWhite); }},
         {"a fill under a clip that is not a box", [](Dc, Graphics g) {
              Path path = path_create();
@@ -267,39 +270,48 @@ std::string picture(Dc dc, const std::string& path) {
 
 }  // namespace
 
-// A snapshot of a bitmap that nothing wrote into since the last one is that one's file again; after any write
-// it is the file of the new pixels.
-TEST(GfxRepeatFill, ASnapshotAgainIsTheFileOfThePixelsNow) {
-    const Writer changes[] = {
-        {"nothing", [](Dc, Graphics) {}},
-        {"a block", [](Dc dc, Graphics) { fill_rect(dc, 3, 3, 5, 5, kWhite); }},
-        {"a text", [](Dc, Graphics g) {
-             FontFamily family = font_family_generic_sans();
-             Font font = font_create(family, 14.0f);
-             with_brush(kWhite, [&](Brush b) { draw_string(g, "W8", font, 2, 2, kAlignLeftTop, b); });
-             font_delete(font);
-             font_family_delete(family);
-         }},
-        {"a whole fill in another colour", [](Dc, Graphics g) {
-             with_brush(kWhite, [g](Brush b) { fill_rectangle(g, b, 0, 0, kW, kH); });
-         }},
-        {"a copy", [](Dc dc, Graphics) {
-             Dc source = white_source();
-             bit_blt(dc, 0, 0, kW, kH, source, 0, 0);
-             delete_dc(source);
-         }},
-        {"pixels written directly", [](Dc dc, Graphics) {
-             int32_t stride = 0;
-             dc_pixels(dc, &stride)[stride / 4 * 3 + 7] = 0xFF808080u;
-         }},
-    };
-    const std::string dir = testing::TempDir();
-    for (const Writer& w : changes) {
+namespace {
+
+// The ways a snapshot's bitmap changes between two snapshots.
+const Writer kSnapshotChanges[] = {
+    {"nothing", [](Dc, Graphics) {}},
+    {"a block", [](Dc dc, Graphics) { fill_rect(dc, 3, 3, 5, 5, kWhite); }},
+    {"a text", draw_text},
+    {"a whole fill in another colour", [](Dc, Graphics g) {
+         with_brush(kWhite, [g](Brush b) { fill_rectangle(g, b, 0, 0, kW, kH); });
+     }},
+    {"a copy", [](Dc dc, Graphics) {
+         Dc source = white_source();
+         bit_blt(dc, 0, 0, kW, kH, source, 0, 0);
+         delete_dc(source);
+     }},
+    {"pixels written directly", [](Dc dc, Graphics) {
+         int32_t stride = 0;
+         dc_pixels(dc, &stride)[stride / 4 * 3 + 7] = 0xFF808080u;
+     }},
+};
+
+// A black bitmap with a mark, and a drawing object on it, for each change in turn.
+void for_each_snapshot_change(const std::function<void(const Writer&, Dc, Graphics)>& check) {
+    for (const Writer& w : kSnapshotChanges) {
         SCOPED_TRACE(w.name);
         Dc dc = create_surface_dc(kW, kH);
         Graphics g = graphics_from_dc(dc);
         fill_whole(dc, kBlack);
         draw_mark(dc, 12, 9);
+        check(w, dc, g);
+        graphics_delete(g);
+        delete_dc(dc);
+    }
+}
+
+}  // namespace
+
+// A snapshot of a bitmap that nothing wrote into since the last one is that one's file again; after any write
+// it is the file of the new pixels.
+TEST(GfxRepeatFill, ASnapshotAgainIsTheFileOfThePixelsNow) {
+    const std::string dir = testing::TempDir();
+    for_each_snapshot_change([&](const Writer& w, Dc dc, Graphics g) {
         const std::string before = picture(dc, dir + "/jexa_snapshot_a.png");
         ASSERT_GT(before.size(), 8u);
         w.write(dc, g);
@@ -307,7 +319,58 @@ TEST(GfxRepeatFill, ASnapshotAgainIsTheFileOfThePixelsNow) {
         EXPECT_EQ(after, fresh_picture(dc, dir + "/jexa_snapshot_c.png"));
         EXPECT_EQ(after == before, std::string(w.name) == "nothing");
         EXPECT_FALSE(write_png(dc, (dir + "/no such folder/x.png").c_str()));
-        graphics_delete(g);
-        delete_dc(dc);
+    });
+}
+
+// A file asked for later shows the pixels as they were when it was asked for, whatever is drawn before the
+// writer gets to it, and is the very file a snapshot written at once would have been; the same unchanged
+// bitmap asked for twice gives the same file twice, and a file that cannot be written is named at the finish.
+TEST(GfxRepeatFill, ASnapshotWrittenLaterShowsThePixelsWhenAskedFor) {
+    const std::string dir = testing::TempDir();
+    for_each_snapshot_change([&](const Writer& w, Dc dc, Graphics g) {
+        const std::string paths[] = {dir + "/jexa_later_a.png", dir + "/jexa_later_b.png", dir + "/jexa_later_c.png"};
+        const std::string missing = dir + "/no such folder/later.png";
+        ASSERT_TRUE(write_png_later(dc, paths[0].c_str()));
+        ASSERT_TRUE(write_png_later(dc, paths[1].c_str()));
+        ASSERT_TRUE(write_png_later(dc, missing.c_str()));
+        const std::string before = fresh_picture(dc, dir + "/jexa_later_fresh.png");
+        w.write(dc, g);
+        ASSERT_TRUE(write_png_later(dc, paths[2].c_str()));
+        const std::string after = fresh_picture(dc, dir + "/jexa_later_fresh.png");
+        w.write(dc, g);   // drawn again before the writer finishes: the queued copies are the writer's own
+        std::vector<std::string> failed;
+        finish_png_writes(&failed);
+        EXPECT_EQ(failed, std::vector<std::string>{missing});
+        EXPECT_EQ(file_bytes(paths[0]), before);
+        EXPECT_EQ(file_bytes(paths[1]), before);
+        EXPECT_EQ(file_bytes(paths[2]), after);
+        for (const std::string& p : paths) std::remove(p.c_str());
+        failed.clear();
+        finish_png_writes(&failed);
+        EXPECT_TRUE(failed.empty());   // each failure is named once
+    });
+}
+
+// More snapshots than the writer holds waiting, each of a new frame: the caller waits for room, and every file
+// still shows its own frame.
+TEST(GfxRepeatFill, SnapshotsAskedForFasterThanWrittenEachShowTheirFrame) {
+    const std::string dir = testing::TempDir();
+    constexpr int32_t kFrames = 40;
+    Dc dc = create_surface_dc(kW, kH);
+    fill_whole(dc, kBlack);
+    std::vector<std::string> expected;
+    for (int32_t i = 0; i < kFrames; ++i) {
+        fill_rect(dc, i % kW, i / kW, 1, 1, kWhite);
+        ASSERT_TRUE(write_png_later(dc, (dir + "/jexa_frames_" + std::to_string(i) + ".png").c_str()));
+        expected.push_back(fresh_picture(dc, dir + "/jexa_frames_fresh.png"));
+    }
+    delete_dc(dc);
+    std::vector<std::string> failed;
+    finish_png_writes(&failed);
+    EXPECT_TRUE(failed.empty());
+    for (int32_t i = 0; i < kFrames; ++i) {
+        const std::string path = dir + "/jexa_frames_" + std::to_string(i) + ".png";
+        EXPECT_EQ(file_bytes(path), expected[size_t(i)]) << i;
+        std::remove(path.c_str());
     }
 }
