@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "efb_bench_screen.h"
 #include "efb/efb_render.h"
 #include "efb/efb_units.h"
 #include "platform/gfx.h"
@@ -11,11 +12,8 @@
 namespace {
 
 void draw_page(benchmark::State& state, int32_t page) {
-    EfbUnit& u = g_efb_units[0];
-    u.screen_width = 447;
-    u.screen_height = 591;
-    u.brightness = 1.0;
-    efb_unit_set_colours(&u);
+    EfbBenchScreen s;
+    EfbUnit& u = s.u;
     u.page_id = page;
     u.options_sub_page = 1;
     u.failure_category = 6;
@@ -23,12 +21,8 @@ void draw_page(benchmark::State& state, int32_t page) {
     u.pointer_y = 120;
     std::memset(u.manager_copy, 1, sizeof u.manager_copy);
     u.manager_copy_ptr = u.manager_copy;
-    plat::gfx::Dc dc = plat::gfx::create_surface_dc(447, 591);
-    plat::gfx::Graphics g = plat::gfx::graphics_from_dc(dc);
-    for (auto _ : state) efb_draw_screen(g, 0);
+    for (auto _ : state) efb_draw_screen(s.g, 0);
     benchmark::DoNotOptimize(u.hot_button);
-    plat::gfx::graphics_delete(g);
-    plat::gfx::delete_dc(dc);
 }
 
 void BM_EfbDrawGeneralOptions(benchmark::State& state) { draw_page(state, 28); }
