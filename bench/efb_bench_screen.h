@@ -1,8 +1,12 @@
 // The EFB benchmarks' screen: unit 0 sized to a 447 x 591 surface, its palette made, and the surface with a
 // graphics to draw into; all freed when the benchmark's run leaves the scope.
 #pragma once
-#include <cstdint>
+#include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstring>
+
+#include "efb/efb_render.h"
 #include "efb/efb_units.h"
 #include "platform/gfx.h"
 
@@ -31,6 +35,19 @@ struct EfbBenchScreen {
             u.screen_dc = dc;
             efb_unit_create_surfaces(&u);
         }
+    }
+    // The unit's copy of the manager block, every byte `fill`.
+    void fill_manager_copy(uint8_t fill) {
+        std::memset(u.manager_copy, fill, sizeof u.manager_copy);
+        u.manager_copy_ptr = u.manager_copy;
+    }
+    // The frame's draw of the page with the pointer at (x, y), once an iteration.
+    void draw_page(benchmark::State& state, int32_t page, double x, double y) {
+        u.page_id = page;
+        u.pointer_x = x;
+        u.pointer_y = y;
+        for (auto _ : state) efb_draw_screen(g, 0);
+        benchmark::DoNotOptimize(u.hot_button);
     }
     ~EfbBenchScreen() {
         if (u.screen_dc == dc) {

@@ -24,15 +24,9 @@ void BM_EfbDrawGroundSupport(benchmark::State& state) {
     g_tok_on_ground.value.n = 1;
     g_tok_ground_speed.value.n = 0;
     EfbBenchScreen s;
-    EfbUnit& u = s.u;
-    u.page_id = kGroundSupport;
-    u.ground_sub_page = 1;
-    u.pointer_x = 100;
-    u.pointer_y = 160;
-    std::memset(u.manager_copy, 0, sizeof u.manager_copy);
-    u.manager_copy_ptr = u.manager_copy;
-    for (auto _ : state) efb_draw_screen(s.g, 0);
-    benchmark::DoNotOptimize(u.hot_button);
+    s.u.ground_sub_page = 1;
+    s.fill_manager_copy(0);
+    s.draw_page(state, kGroundSupport, 100, 160);
     state.SetLabel("aim 2 ms");
     g_manager_view = nullptr;
 }

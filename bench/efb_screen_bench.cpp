@@ -10,13 +10,8 @@ namespace {
 
 void BM_EfbDrawMainMenu(benchmark::State& state) {
     EfbBenchScreen s;
-    EfbUnit& u = s.u;
-    u.page_id = kEfbPageMainMenu;
-    u.power_ramp_count = -1;
-    u.pointer_x = 50;
-    u.pointer_y = 480;
-    for (auto _ : state) efb_draw_screen(s.g, 0);
-    benchmark::DoNotOptimize(u.hot_button);
+    s.u.power_ramp_count = -1;
+    s.draw_page(state, kEfbPageMainMenu, 50, 480);
 }
 BENCHMARK(BM_EfbDrawMainMenu)->Unit(benchmark::kMicrosecond);
 

@@ -2,8 +2,6 @@
 // each widget making its own tools), and of a failure category's fifteen entries (target 2 ms each).
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
 #include "efb_bench_screen.h"
 #include "efb/efb_render.h"
 #include "efb/efb_units.h"
@@ -13,16 +11,10 @@ namespace {
 
 void draw_page(benchmark::State& state, int32_t page) {
     EfbBenchScreen s;
-    EfbUnit& u = s.u;
-    u.page_id = page;
-    u.options_sub_page = 1;
-    u.failure_category = 6;
-    u.pointer_x = 100;
-    u.pointer_y = 120;
-    std::memset(u.manager_copy, 1, sizeof u.manager_copy);
-    u.manager_copy_ptr = u.manager_copy;
-    for (auto _ : state) efb_draw_screen(s.g, 0);
-    benchmark::DoNotOptimize(u.hot_button);
+    s.u.options_sub_page = 1;
+    s.u.failure_category = 6;
+    s.fill_manager_copy(1);
+    s.draw_page(state, page, 100, 120);
 }
 
 void BM_EfbDrawGeneralOptions(benchmark::State& state) { draw_page(state, 28); }
