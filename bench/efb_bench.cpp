@@ -2,6 +2,7 @@
 // frame on the render thread, the background alone at 447 x 591 (target 0.3 ms).
 #include <benchmark/benchmark.h>
 
+#include "efb_bench_screen.h"
 #include "efb/efb_frame.h"
 #include "efb/efb_render.h"
 #include "efb/efb_units.h"
@@ -19,18 +20,12 @@ BENCHMARK(BM_EfbFrameUpdate);
 
 void BM_EfbRenderBackground(benchmark::State& state) {
     g_graphics_started = 1;
-    EfbUnit& u = g_efb_units[0];
-    plat::gfx::Dc screen = plat::gfx::create_surface_dc(447, 591);
-    u.screen_dc = screen;
-    u.screen_width = 447;
-    u.screen_height = 591;
-    efb_unit_create_surfaces(&u);
+    EfbBenchScreen s({.palette = false, .unit_surfaces = true});
+    EfbUnit& u = s.u;
     u.power_on = 0;
     int64_t drawn = 0;
     for (auto _ : state) drawn += efb_render_unit(0);
     state.counters["drawn"] = benchmark::Counter(double(drawn), benchmark::Counter::kAvgIterations);
-    efb_unit_delete_surfaces(&u);
-    plat::gfx::delete_dc(screen);
     g_graphics_started = 0;
 }
 BENCHMARK(BM_EfbRenderBackground)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "efb_bench_screen.h"
 #include "efb/apps/charts/chart_index.h"
 #include "efb/apps/charts/chart_tools.h"
 #include "efb/apps/charts/nearest_airports.h"
@@ -54,30 +55,11 @@ void BM_ChartAnnouncementKsea(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartAnnouncementKsea)->Unit(benchmark::kMillisecond);
 
-// Unit 0 drawing into a 447 x 591 surface with its chart layer.
-struct ChartScreen {
-    gfx::Dc screen = gfx::create_surface_dc(447, 591);
-    EfbUnit& u = g_efb_units[0];
-    ChartScreen() {
-        u.screen_dc = screen;
-        u.screen_width = 447;
-        u.screen_height = 591;
-        u.brightness = 1.0;
-        efb_unit_set_colours(&u);
-        efb_unit_create_surfaces(&u);
-    }
-    ~ChartScreen() {
-        efb_unit_delete_surfaces(&u);
-        u.screen_dc = nullptr;
-        gfx::delete_dc(screen);
-    }
-};
-
 void BM_ChartViewCleanLayer(benchmark::State& state) {
     const std::string dir = place_ksea();
     const Payload p{kAnnounceAll, {u'K', u'S', u'E', u'A'}, -1};
     chart_announcement(&p, sizeof p);
-    ChartScreen s;
+    EfbBenchScreen s({.unit_surfaces = true});   // the chart layer is the unit's
     s.u.page_id = kEfbPageChartView;
     s.u.chart_view_slot = 0;
     s.u.chart_view_number = 0;   // the 1700 x 2200 diagram
@@ -108,7 +90,7 @@ void BM_NearestAirportsWorld(benchmark::State& state) {
 BENCHMARK(BM_NearestAirportsWorld)->Unit(benchmark::kMillisecond);
 
 void BM_ChartImageRotated(benchmark::State& state) {
-    ChartScreen s;
+    EfbBenchScreen s({.unit_surfaces = true});   // the chart layer is the unit's
     gfx::Dc sheet = gfx::create_surface_dc(1700, 2200);
     gfx::fill_rect(sheet, 0, 0, 1700, 2200, 0xFFFFFFFF);
     gfx::fill_rect(sheet, 300, 400, 60, 1400, 0xFF606060);

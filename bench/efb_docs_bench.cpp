@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "efb_bench_screen.h"
 #include "efb/apps/docs/doc_cache.h"
 #include "efb/apps/docs/doc_search.h"
 #include "efb/efb_render.h"
@@ -87,16 +88,9 @@ BENCHMARK(BM_DocTocRows500Bookmarks)->Unit(benchmark::kMicrosecond);
 
 void BM_DocPageViewCleanLayer(benchmark::State& state) {
     g_graphics_started = 1;
-    EfbUnit& u = g_efb_units[0];
-    plat::gfx::Dc screen = plat::gfx::create_surface_dc(447, 591);
-    u.screen_dc = screen;
-    u.screen_width = 447;
-    u.screen_height = 591;
-    efb_unit_create_surfaces(&u);
-    u.surfaces_ready = 1;
+    EfbBenchScreen s({.unit_surfaces = true});
+    EfbUnit& u = s.u;
     u.power_on = 1;
-    u.brightness = 1.0;
-    efb_unit_set_colours(&u);
     plat::gfx::Dc page = plat::gfx::create_surface_dc(1000, 1400);
     plat::gfx::fill_rect(page, 0, 0, 1000, 1400, 0xffffffff);
     plat::gfx::write_png(page, "/tmp/jexa_doc_bench_page.png");
@@ -112,8 +106,6 @@ void BM_DocPageViewCleanLayer(benchmark::State& state) {
     state.counters["redrawn"] = double(u.document_redraw);
     plat::gfx::image_delete(u.doc_picture);
     u.doc_picture = nullptr;
-    efb_unit_delete_surfaces(&u);
-    plat::gfx::delete_dc(screen);
     g_graphics_started = 0;
 }
 BENCHMARK(BM_DocPageViewCleanLayer)->Unit(benchmark::kMicrosecond);

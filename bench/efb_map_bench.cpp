@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "efb_bench_screen.h"
 #include "base/geodesy.h"
 #include "base/state_lock.h"
 #include "efb/apps/map/efb_map.h"
@@ -49,23 +50,17 @@ BENCHMARK(BM_EfbMapProject);
 
 void BM_EfbMapDrawKsea(benchmark::State& state) {
     load_ksea();
-    EfbUnit& u = g_efb_units[0];
-    u.screen_width = 447;
-    u.screen_height = 591;
-    efb_unit_set_colours(&u);
+    EfbBenchScreen s({.brightness = EfbBenchScreen::kOwnBrightness});
+    EfbUnit& u = s.u;
     u.map_centre = kGate;
     u.map_range = 1.0;
     u.map_north_up = 1;
     u.map_rings_shown = 1;
     g_efb_aircraft.position = kGate;
-    plat::gfx::Dc dc = plat::gfx::create_surface_dc(447, 591);
-    plat::gfx::Graphics g = plat::gfx::graphics_from_dc(dc);
     for (auto _ : state) {
-        plat::gfx::graphics_clear(g, 0xff000000u);
-        efb_draw_airport_map(g, 0);
+        plat::gfx::graphics_clear(s.g, 0xff000000u);
+        efb_draw_airport_map(s.g, 0);
     }
-    plat::gfx::graphics_delete(g);
-    plat::gfx::delete_dc(dc);
 }
 BENCHMARK(BM_EfbMapDrawKsea)->Unit(benchmark::kMillisecond);
 

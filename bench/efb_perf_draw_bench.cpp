@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "efb_bench_screen.h"
 #include "efb/efb_frame.h"
 #include "efb/efb_page_homes.h"
 #include "efb/efb_units.h"
@@ -35,11 +36,8 @@ void BM_ReadPayloadStationsBothUnits(benchmark::State& state) {
 BENCHMARK(BM_ReadPayloadStationsBothUnits)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawWeightAndBalanceWithTheEnvelope(benchmark::State& state) {
-    EfbUnit& u = g_efb_units[0];
-    u.screen_width = 447;
-    u.screen_height = 591;
-    u.brightness = 1.0;
-    efb_unit_set_colours(&u);
+    EfbBenchScreen s;
+    EfbUnit& u = s.u;
     g_efb_aircraft.variant = 1;
     u.perf_view = 1;
     u.basic_weight = 45000;
@@ -47,12 +45,8 @@ void BM_DrawWeightAndBalanceWithTheEnvelope(benchmark::State& state) {
     for (int k = 0; k < 12; ++k) std::snprintf(u.station_names[k], sizeof u.station_names[k], "ZONE %d", k);
     u.tank_rows[2][kWbWeight] = 6000;
     u.pointer_x = u.pointer_y = -50;
-    plat::gfx::Dc dc = plat::gfx::create_surface_dc(447, 591);
-    plat::gfx::Graphics g = plat::gfx::graphics_from_dc(dc);
-    for (auto _ : state) efb_draw_performance(g, 0);
+    for (auto _ : state) efb_draw_performance(s.g, 0);
     benchmark::DoNotOptimize(u.button_state[190]);
-    plat::gfx::graphics_delete(g);
-    plat::gfx::delete_dc(dc);
 }
 BENCHMARK(BM_DrawWeightAndBalanceWithTheEnvelope)->Unit(benchmark::kMicrosecond);
 

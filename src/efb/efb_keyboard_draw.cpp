@@ -15,7 +15,6 @@ constexpr double kBottom = 589.0;
 constexpr int32_t kRows = 6;
 constexpr double kLeft = 2.0, kPitch = 55.375, kKeyWidth = 54.375, kLabelOffset = 27.6875;
 constexpr float kFontPixels = 19.0f;
-constexpr float kOutlineWidth = 2.0f;
 constexpr double kTwoLineGap = 8.0;   // the two-line label's lines above and below the key's label centre
 // The two inert boxes of row 0's left block.
 constexpr float kBoxX[] = {3.0f, 86.0625f}, kBoxLabelX[] = {43.53125f, 126.59375f};
@@ -45,27 +44,22 @@ constexpr Key kKeys[] = {
     {61, 0, 5, "."},  {51, 1, 5, "0"},  {62, 2, 5, "-"},
 };
 
-struct Tools {
+// The frame's tools and the keys' own larger font.
+struct Tools : EfbDrawTools {
     gfx::Font font;
-    gfx::Pen outline, box;
-    gfx::Brush face, pressed, label, box_label;
 };
 
-Tools make_tools(const EfbUnit& u) {
-    auto colour = [&](int32_t slot) { return efb_colour_argb(u, slot); };
-    return Tools{gfx::font_create(efb_text_family(), kFontPixels),
-                 gfx::pen_create(colour(kEfbWhite), kOutlineWidth),
-                 gfx::pen_create(colour(kEfbCyan), kOutlineWidth),
-                 gfx::brush_solid(colour(kEfbDarkGrey)),
-                 gfx::brush_solid(colour(kEfbDarkGreen)),
-                 gfx::brush_solid(colour(kEfbWhite)),
-                 gfx::brush_solid(colour(kEfbCyan))};
+Tools make_tools(gfx::Graphics g, const EfbUnit& u) {
+    Tools t{};
+    t.g = g;
+    efb_draw_tools_make(t, u);
+    t.font = gfx::font_create(t.family, kFontPixels);
+    return t;
 }
 
-void release_tools(const Tools& t) {
+void release_tools(Tools& t) {
     gfx::font_delete(t.font);
-    for (gfx::Pen p : {t.outline, t.box}) gfx::pen_delete(p);
-    for (gfx::Brush b : {t.face, t.pressed, t.label, t.box_label}) gfx::brush_delete(b);
+    efb_draw_tools_release(t);
 }
 
 void label_at(gfx::Graphics g, const Tools& t, const char* text, double x, double y, gfx::Brush brush) {
@@ -79,28 +73,28 @@ void efb_draw_keyboard(gfx::Graphics g, int32_t unit, int32_t top_y) {
     EfbUnit& u = g_efb_units[unit];
     const double top = top_y;
     const double h = (kBottom - top) / kRows;
-    const Tools t = make_tools(u);
+    Tools t = make_tools(g, u);
     for (const Key& k : kKeys) {
         const double x = kLeft + k.column * kPitch;
         const double y = top + k.row * h;
         const bool pressed = u.pressed_button == k.id && u.press_count[k.id] > 0;
-        gfx::fill_rectangle(g, pressed ? t.pressed : t.face, float(x), float(y), float(kKeyWidth), float(h - 1));
+        gfx::fill_rectangle(g, pressed ? t.dark_green : t.grey, float(x), float(y), float(kKeyWidth), float(h - 1));
         const double cx = x + kLabelOffset, cy = top + 1 + (k.row + 0.5) * h;
         if (k.label) {
-            label_at(g, t, k.label, cx, cy, t.label);
+            label_at(g, t, k.label, cx, cy, t.white);
         } else {
-            label_at(g, t, "CLR", cx, cy - kTwoLineGap, t.label);
-            label_at(g, t, "FLD", cx, cy + kTwoLineGap, t.label);
+            label_at(g, t, "CLR", cx, cy - kTwoLineGap, t.white);
+            label_at(g, t, "FLD", cx, cy + kTwoLineGap, t.white);
         }
         if (u.pointer_x >= x && u.pointer_x <= x + kPitch && u.pointer_y >= y && u.pointer_y <= y + h) {
             u.hot_button_draw = k.id;
-            gfx::draw_rectangle(g, t.outline, float(x), float(y), float(kKeyWidth), float(h - 1));
+            gfx::draw_rectangle(g, t.white_pen, float(x), float(y), float(kKeyWidth), float(h - 1));
         }
     }
     // SYMB and SHIFT: drawn as keys' outlines, but no keys: no id, no hit test.
     for (int i = 0; i < 2; ++i) {
-        gfx::draw_rectangle(g, t.box, kBoxX[i], float(top + 1), kBoxWidth, float(h - 3));
-        label_at(g, t, kBoxLabel[i], kBoxLabelX[i], top + 1 + 0.5 * h, t.box_label);
+        gfx::draw_rectangle(g, t.cyan_pen, kBoxX[i], float(top + 1), kBoxWidth, float(h - 3));
+        label_at(g, t, kBoxLabel[i], kBoxLabelX[i], top + 1 + 0.5 * h, t.cyan);
     }
     release_tools(t);
 }

@@ -38,7 +38,7 @@ constexpr const char* kSlotNames[kEfbChartSlots] = {"ORIG", "DEST", "ALT1", "ALT
 
 void header(const ChartTools& t, const char* subtitle, float subtitle_y) {
     chart_text(t, "TERMINAL CHARTS", t.f16, kTitleX, kTitleY, kChartCentre, t.white);
-    chart_text(t, subtitle, t.f18, kTitleX, subtitle_y, kChartCentre, t.white);
+    chart_text(t, subtitle, t.font18, kTitleX, subtitle_y, kChartCentre, t.white);
 }
 
 void counter(const ChartTools& t, int32_t page, int32_t pages) {
@@ -65,11 +65,11 @@ void preview_button(const ChartTools& t, int32_t id, float x, float y) {
     chart_face(t, id, x, y, 35, 57, true);
     chart_hit_box(t, id, x, y, 35, 57);
     gfx::fill_rectangle(t.g, t.light, x + 7, y + 2, 20, 31);
-    gfx::draw_rectangle(t.g, t.black2, x + 7, y + 2, 20, 31);
-    gfx::draw_line(t.g, t.black2, x + 7, y + 9, x + 27, y + 9);
-    gfx::draw_line(t.g, t.black2, x + 7, y + 26, x + 27, y + 26);
-    gfx::draw_line(t.g, t.black2, x + 17, y + 2, x + 17, y + 9);
-    gfx::draw_line(t.g, t.black2, x + 17, y + 26, x + 17, y + 33);
+    gfx::draw_rectangle(t.g, t.background_pen, x + 7, y + 2, 20, 31);
+    gfx::draw_line(t.g, t.background_pen, x + 7, y + 9, x + 27, y + 9);
+    gfx::draw_line(t.g, t.background_pen, x + 7, y + 26, x + 27, y + 26);
+    gfx::draw_line(t.g, t.background_pen, x + 17, y + 2, x + 17, y + 9);
+    gfx::draw_line(t.g, t.background_pen, x + 17, y + 26, x + 17, y + 33);
     const gfx::PointF arrow[] = {{x + 24, y + 13}, {x + 30, y + 19}, {x + 26, y + 19}, {x + 26, y + 25},
                                  {x + 22, y + 25}, {x + 22, y + 19}, {x + 18, y + 19}};
     gfx::fill_polygon(t.g, t.green, arrow, 7);
@@ -95,11 +95,11 @@ void list_row(const ChartTools& t, const ChartRecord& c, int32_t n, bool edit, b
     static constexpr float kOffsets[kEfbWrapLines][kEfbWrapLines] = {
         {0, 0, 0, 0}, {-7, 7, 0, 0}, {-14, 0, 14, 0}, {-19.5f, -6.5f, 6.5f, 19.5f}};
     for (int32_t k = 0; k < count; ++k)
-        chart_text(t, lines[k], t.f15, x + 30, top + 29 + kOffsets[count - 1][k], kChartLeft, t.white);
+        chart_text(t, lines[k], t.font15, x + 30, top + 29 + kOffsets[count - 1][k], kChartLeft, t.white);
     const bool by_category = edit || quick;
     chart_category_box(t, c.category, x + 5, top + (by_category ? 5.0f : 18.0f), 20.8f);
     if (by_category) {
-        if (edit) gfx::fill_rectangle(t.g, t.black, x + 5, top + 31, 20.8f, 20.8f);
+        if (edit) gfx::fill_rectangle(t.g, t.background, x + 5, top + 31, 20.8f, 20.8f);
         if ((edit && c.clip_mark) || (quick && c.number == u.chart_kept_number)) check_mark(t, x + 5, top + 31);
     }
     if (edit) preview_button(t, kPreviewFirst + n, 184.5f + 43.0f * float(col), top);
@@ -107,7 +107,7 @@ void list_row(const ChartTools& t, const ChartRecord& c, int32_t n, bool edit, b
 
 void tabs(const ChartTools& t, bool clip_mode, int32_t selected) {
     const EfbUnit& u = *t.u;
-    gfx::draw_rectangle(t.g, t.cyan2, 123.5f, 463, 200, 125);
+    gfx::draw_rectangle(t.g, t.cyan_pen, 123.5f, 463, 200, 125);
     chart_text(t, clip_mode ? "CHART CLIP AIRPORT" : "CHART TYPE", t.f16, kTitleX, 479, kChartCentre, t.white);
     for (int32_t i = 0; i < kEfbChartSlots; ++i) {
         const float x = 129.5f + 65.0f * float(i % 3), y = 491.0f + 48.0f * float(i / 3);
@@ -120,7 +120,7 @@ void tabs(const ChartTools& t, bool clip_mode, int32_t selected) {
         } else {
             chart_category_box(t, i, x + 28, y + 8, 26);
         }
-        diamond(t, t.black, x, y, 0);
+        diamond(t, t.background, x, y, 0);
         if (i == selected) diamond(t, t.green, x, y, 2);
         chart_hit_box(t, (clip_mode ? kAirportTabFirst : kCategoryTabFirst) + i, x, y, 58, 42);
     }
@@ -141,7 +141,7 @@ void chart_draw_list(const ChartTools& t) {
     if (a.ident[0]) {
         char text[64];
         std::snprintf(text, sizeof text, "%s (%s)", a.ident, a.name);
-        chart_text(t, text, t.f18, kTitleX, 60, kChartCentre, t.white);
+        chart_text(t, text, t.font18, kTitleX, 60, kChartCentre, t.white);
     }
     int32_t skip = (page - 1) * kRowsPerPage, n = 0;
     for (const ChartRecord* c = u.chart_lists[slot]; c && n < kRowsPerPage; c = c->next) {
@@ -200,13 +200,13 @@ void chart_draw_route_setup(const ChartTools& t) {
         const char* typed = u.entry_text[kFieldChartFirst + slot];
         if (u.entry_field == kFieldChartFirst + slot) {
             std::snprintf(text, sizeof text, cursor ? "%s|" : "%s", typed);
-            chart_text(t, text, t.f18, x + 2, y + 13, kChartLeft, t.white);
+            chart_text(t, text, t.font18, x + 2, y + 13, kChartLeft, t.white);
         } else if (typed[0]) {
-            chart_text(t, typed, t.f18, x + 2, y + 13, kChartLeft, t.white);
+            chart_text(t, typed, t.font18, x + 2, y + 13, kChartLeft, t.white);
         } else {
             const EfbChartAirport& a = u.chart_airports[slot];
-            chart_text(t, a.ident, t.f18, x + 2, y + 13, kChartLeft, t.white);
-            chart_text(t, a.name, t.f18, left ? 5.0f : 442.0f, y + 38, left ? kChartLeft : kChartRight, t.white);
+            chart_text(t, a.ident, t.font18, x + 2, y + 13, kChartLeft, t.white);
+            chart_text(t, a.name, t.font18, left ? 5.0f : 442.0f, y + 38, left ? kChartLeft : kChartRight, t.white);
         }
         u.button_state[kIdOriginBox + first + k] = kStateUsable;
     }

@@ -26,29 +26,19 @@ void make_tools(ChartTools& t, gfx::Graphics g, EfbUnit& u) {
     auto c = [&](int32_t slot) { return efb_colour_argb(u, slot); };
     t.g = g;
     t.u = &u;
-    const gfx::FontFamily family = efb_text_family();
-    t.f15 = gfx::font_create(family, 15);
-    t.f16 = gfx::font_create(family, 16);
-    t.f18 = gfx::font_create(family, 18);
-    t.black = gfx::brush_solid(c(kEfbBackground));
-    t.white = gfx::brush_solid(c(kEfbWhite));
+    efb_draw_tools_make(t, u);
+    t.f16 = gfx::font_create(t.family, 16);
     t.light = gfx::brush_solid(c(kEfbLightGrey));
-    t.grey = gfx::brush_solid(c(kEfbDarkGrey));
-    t.cyan = gfx::brush_solid(c(kEfbCyan));
-    t.green = gfx::brush_solid(c(kEfbGreen));
-    t.dark_green = gfx::brush_solid(c(kEfbDarkGreen));
     t.black1 = gfx::pen_create(c(kEfbBackground), 1);
-    t.black2 = gfx::pen_create(c(kEfbBackground), 2);
     t.white1 = gfx::pen_create(c(kEfbWhite), 1);
-    t.white2 = gfx::pen_create(c(kEfbWhite), 2);
-    t.cyan2 = gfx::pen_create(c(kEfbCyan), 2);
     t.grey2 = gfx::pen_create(c(kEfbDarkGrey), 2);
 }
 
 void release_tools(ChartTools& t) {
-    for (gfx::Font f : {t.f15, t.f16, t.f18}) gfx::font_delete(f);
-    for (gfx::Brush b : {t.black, t.white, t.light, t.grey, t.cyan, t.green, t.dark_green}) gfx::brush_delete(b);
-    for (gfx::Pen p : {t.black1, t.black2, t.white1, t.white2, t.cyan2, t.grey2}) gfx::pen_delete(p);
+    gfx::font_delete(t.f16);
+    gfx::brush_delete(t.light);
+    for (gfx::Pen p : {t.black1, t.white1, t.grey2}) gfx::pen_delete(p);
+    efb_draw_tools_release(t);
 }
 
 }  // namespace
@@ -69,7 +59,7 @@ void chart_hit_box(const ChartTools& t, int32_t id, float x, float y, float w, f
     u.button_state[id] = 1;
     if (!chart_pointer_in(u, x, y, w, h)) return;
     u.hot_button_draw = id;
-    gfx::draw_rectangle(t.g, t.white2, x, y, w, h);
+    gfx::draw_rectangle(t.g, t.white_pen, x, y, w, h);
 }
 
 void chart_face(const ChartTools& t, int32_t id, float x, float y, float w, float h, bool may_flash) {
@@ -87,34 +77,34 @@ void chart_category_box(const ChartTools& t, int32_t category, float x, float y,
         gfx::draw_line(t.g, wide, x + 2.4f * k, y + 1.6f * k, x + 19.2f * k, y + 16.8f * k);
         gfx::draw_line(t.g, wide, x + 0.8f * k, y + 8 * k, x + 19.2f * k, y + 8 * k);
         gfx::pen_delete(wide);
-        gfx::draw_line(t.g, t.black2, x + 1.6f * k, y + 15.2f * k, x + 9.6f * k, y + 15.2f * k);
-        gfx::draw_line(t.g, t.black2, x + 5.6f * k, y + 11.2f * k, x + 5.6f * k, y + 19.2f * k);
+        gfx::draw_line(t.g, t.background_pen, x + 1.6f * k, y + 15.2f * k, x + 9.6f * k, y + 15.2f * k);
+        gfx::draw_line(t.g, t.background_pen, x + 5.6f * k, y + 11.2f * k, x + 5.6f * k, y + 19.2f * k);
         for (const Pt d : {Pt{1.6f, 12}, Pt{7.2f, 12}, Pt{1.6f, 16.8f}, Pt{7.2f, 16.8f}})
-            gfx::fill_ellipse(t.g, t.black, x + d.x * k, y + d.y * k, 2.4f * k, 2.4f * k);
+            gfx::fill_ellipse(t.g, t.background, x + d.x * k, y + d.y * k, 2.4f * k, 2.4f * k);
         break;
     }
     case kChartDeparture: {
         static constexpr Pt p[] = {{18.4f, 17.6f}, {12.8f, 10.4f}, {8, 10.4f}, {8, 15.2f}, {1.6f, 8.8f},
                                    {8, 2.4f},      {8, 7.2f},      {15.2f, 7.2f}, {18.4f, 11.2f}};
-        polygon(t, t.black, nullptr, p, 9, x, y, k);
+        polygon(t, t.background, nullptr, p, 9, x, y, k);
         break;
     }
     case kChartArrival: {
         static constexpr Pt p[] = {{0.8f, 1.6f}, {6.4f, 8.8f}, {11.2f, 8.8f}, {11.2f, 4}, {17.6f, 10.4f},
                                    {11.2f, 16.8f}, {11.2f, 12}, {4, 12}, {0.8f, 8}};
-        polygon(t, t.black, nullptr, p, 9, x, y, k);
+        polygon(t, t.background, nullptr, p, 9, x, y, k);
         break;
     }
     case kChartApproach: {
         static constexpr Pt a[] = {{4, 1.6f}, {19.2f, 14.4f}, {4.8f, 8}};
         static constexpr Pt b[] = {{4.8f, 8}, {19.2f, 14.4f}, {1.6f, 12}};
         polygon(t, nullptr, t.black1, a, 3, x, y, k);
-        polygon(t, t.black, t.black1, b, 3, x, y, k);
+        polygon(t, t.background, t.black1, b, 3, x, y, k);
         break;
     }
     case kChartAirspace: {
         static constexpr Pt p[] = {{9.6f, 0}, {19.2f, 9.6f}, {9.6f, 19.2f}, {0, 9.6f}};
-        polygon(t, t.black, nullptr, p, 4, x, y, k);
+        polygon(t, t.background, nullptr, p, 4, x, y, k);
         gfx::fill_ellipse(t.g, t.light, x + 8 * k, y + 2.4f * k, 3.2f * k, 3.2f * k);
         gfx::Pen wide = gfx::pen_create(efb_colour_argb(*t.u, kEfbLightGrey), 4 * k);
         gfx::draw_line(t.g, wide, x + 9.6f * k, y + 6.4f * k, x + 9.6f * k, y + 16 * k);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "efb/efb_screen.h"
 #include "platform/gfx.h"
 
 struct EfbUnit;
@@ -11,12 +12,12 @@ struct ChartRecord;
 // The application's pages besides the list (11) and the view (13), which the framework names.
 enum ChartPage : int32_t { kChartPageRouteSetup = 9, kChartPageUtilities = 14, kChartPageNearest = 15 };
 
-struct ChartTools {
-    plat::gfx::Graphics g;
+// The frame's tools and the charts' own: the 16 px font, the light-grey pictogram fill and the 1-unit pens.
+struct ChartTools : EfbDrawTools {
     EfbUnit* u;
-    plat::gfx::Font f15, f16, f18;
-    plat::gfx::Brush black, white, light, grey, cyan, green, dark_green;
-    plat::gfx::Pen black1, black2, white1, white2, cyan2, grey2;
+    plat::gfx::Font f16;
+    plat::gfx::Brush light;
+    plat::gfx::Pen black1, white1, grey2;
 };
 
 enum ChartAlign : int32_t { kChartLeft, kChartCentre, kChartRight };

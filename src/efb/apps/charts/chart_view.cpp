@@ -45,12 +45,12 @@ void clip_toggle(const ChartTools& t, ChartRecord* r) {
     u.button_state[kIdClipToggle] = kStateUsable;
     chart_face(t, kIdClipToggle, kToggleX, kToggleY, kToggleW, kToggleH, true);
     const bool add = r && !r->clip_mark;
-    chart_text(t, add ? "ADD TO" : "REMOVE", t.f18, 5, 553, kChartLeft, t.white);
-    chart_text(t, add ? "CLIP" : "FROM CLIP", t.f18, 5, 572, kChartLeft, t.white);
+    chart_text(t, add ? "ADD TO" : "REMOVE", t.font18, 5, 553, kChartLeft, t.white);
+    chart_text(t, add ? "CLIP" : "FROM CLIP", t.font18, 5, 572, kChartLeft, t.white);
     u.chart_current = r;
     if (chart_pointer_in(u, kToggleX, kToggleY, kToggleW, kToggleH)) {
         u.hot_button_draw = kIdClipToggle;
-        gfx::draw_rectangle(t.g, t.white2, kToggleX, kToggleY, kToggleW, kToggleH);
+        gfx::draw_rectangle(t.g, t.white_pen, kToggleX, kToggleY, kToggleW, kToggleH);
     }
 }
 
@@ -109,8 +109,8 @@ void chart_draw_view(const ChartTools& t) {
         if (u.chart_redraw) efb_draw_chart_image(&u, r, image);
         if (u.back_surface.dc && u.chart_surface.dc)
             gfx::bit_blt(u.back_surface.dc, 0, 0, u.screen_width, u.screen_height, u.chart_surface.dc, 0, 0);
-        gfx::fill_rectangle(t.g, t.black, 0, 0, float(kEfbScreenWidth), float(kBandHeight));
-        gfx::fill_rectangle(t.g, t.black, 0, float(kEfbScreenHeight - kBandHeight), float(kEfbScreenWidth),
+        gfx::fill_rectangle(t.g, t.background, 0, 0, float(kEfbScreenWidth), float(kBandHeight));
+        gfx::fill_rectangle(t.g, t.background, 0, float(kEfbScreenHeight - kBandHeight), float(kEfbScreenWidth),
                             float(kBandHeight));
     } else {
         u.chart_redraw = 1;
@@ -127,14 +127,14 @@ void chart_draw_view(const ChartTools& t) {
     else
         std::snprintf(text, sizeof text, "%s", kind);
     chart_text(t, text, t.f16, kCentreX, 10, kChartCentre, t.white);
-    if (r) chart_text(t, r->title, t.f18, kCentreX, 30, kChartCentre, t.white);
+    if (r) chart_text(t, r->title, t.font18, kCentreX, 30, kChartCentre, t.white);
     if (r && image) {
         const bool known = r->category >= 0 && r->category < int32_t(std::size(kStatus));
         std::snprintf(text, sizeof text, known ? kStatus[r->category] : "%s CHARTS", r->airport);
     } else {
         std::snprintf(text, sizeof text, "LOADING CHART...");
     }
-    chart_text(t, text, t.f18, kCentreX, 562, kChartCentre, t.white);
+    chart_text(t, text, t.font18, kCentreX, 562, kChartCentre, t.white);
 
     uint8_t* s = u.button_state;
     const bool menu = u.chart_menu_shown != 0;

@@ -77,7 +77,7 @@ void chart_draw_nearest(const ChartTools& t) {
     std::snprintf(text, sizeof text, "%d / %d", u.nearest_page, u.nearest_page_count);
     chart_text(t, text, t.f16, 417, 10, kChartRight, t.white);
     chart_text(t, "TERMINAL CHARTS", t.f16, 223.5f, 10, kChartCentre, t.white);
-    chart_text(t, "NEAREST AIRPORTS", t.f18, 223.5f, 27, kChartCentre, t.white);
+    chart_text(t, "NEAREST AIRPORTS", t.font18, 223.5f, 27, kChartCentre, t.white);
     const int32_t count = std::clamp(u.nearest_count, 0, kEfbNearestResults);
     for (int32_t k = 0; k < kRowsPerPage; ++k) {
         const int32_t i = (u.nearest_page - 1) * kRowsPerPage + k;
@@ -102,18 +102,18 @@ void chart_draw_nearest(const ChartTools& t) {
     }
     if (u.nearest_filter) {
         chart_text(t, "Current Airport Criteria", t.f16, 223.5f, 466, kChartCentre, t.white);
-        gfx::draw_rectangle(t.g, t.cyan2, 123.5f, 476, 200, 100);
-        chart_text(t, "Min Runway Length", t.f15, 128.5f, 496, kChartLeft, t.white);
-        chart_text(t, "Precision Approach", t.f15, 128.5f, 526, kChartLeft, t.white);
-        chart_text(t, "Jet Fuel", t.f15, 128.5f, 556, kChartLeft, t.white);
+        gfx::draw_rectangle(t.g, t.cyan_pen, 123.5f, 476, 200, 100);
+        chart_text(t, "Min Runway Length", t.font15, 128.5f, 496, kChartLeft, t.white);
+        chart_text(t, "Precision Approach", t.font15, 128.5f, 526, kChartLeft, t.white);
+        chart_text(t, "Jet Fuel", t.font15, 128.5f, 556, kChartLeft, t.white);
         const double m = u.settings.nearest_runway_length;
         if (u.settings.distance_unit)
             std::snprintf(text, sizeof text, "%.0f ft", m * kFeetPerMetre);
         else
             std::snprintf(text, sizeof text, "%.0f m", m);
-        chart_text(t, text, t.f15, 268.5f, 496, kChartLeft, t.white);
-        chart_text(t, u.settings.need_ils ? "YES" : "NO", t.f15, 268.5f, 526, kChartLeft, t.white);
-        chart_text(t, u.settings.need_jet_fuel ? "YES" : "NO", t.f15, 268.5f, 556, kChartLeft, t.white);
+        chart_text(t, text, t.font15, 268.5f, 496, kChartLeft, t.white);
+        chart_text(t, u.settings.need_ils ? "YES" : "NO", t.font15, 268.5f, 526, kChartLeft, t.white);
+        chart_text(t, u.settings.need_jet_fuel ? "YES" : "NO", t.font15, 268.5f, 556, kChartLeft, t.white);
     }
     u.button_state[kIdChartClip] = kStateUsable;
     u.button_state[kIdCriteria] = kStateUsable;

@@ -42,38 +42,28 @@ constexpr double kFitHeight = 441.0;   // the view's height between the header a
 constexpr double kSideMargin = 10.0, kBandMargin = 75.0;
 constexpr int32_t kTileChars = 27, kTileLines = 4, kBreadcrumbWidth = 60;
 
-struct DocTools {
-    gfx::Graphics g;
-    gfx::Pen white_pen, cyan_pen, black_pen, frame_pen;
-    gfx::Brush white, face, green, cyan, black, frame;
-    gfx::Font f13, f15, f16, f18, f30;
+// The frame's tools and the library's own grey frame and fonts.
+struct DocTools : EfbDrawTools {
+    gfx::Pen frame_pen;
+    gfx::Brush frame;
+    gfx::Font f13, f16, f30;
 };
 
 void make_tools(DocTools& t, gfx::Graphics g, const EfbUnit& u) {
-    auto c = [&](int32_t slot) { return efb_colour_argb(u, slot); };
     t.g = g;
-    t.white_pen = gfx::pen_create(c(kEfbWhite), 2);
-    t.cyan_pen = gfx::pen_create(c(kEfbCyan), 2);
-    t.black_pen = gfx::pen_create(c(kEfbBackground), 2);
-    t.frame_pen = gfx::pen_create(c(kEfbGrey), 2);
-    t.white = gfx::brush_solid(c(kEfbWhite));
-    t.face = gfx::brush_solid(c(kEfbDarkGrey));
-    t.green = gfx::brush_solid(c(kEfbDarkGreen));
-    t.cyan = gfx::brush_solid(c(kEfbCyan));
-    t.black = gfx::brush_solid(c(kEfbBackground));
-    t.frame = gfx::brush_solid(c(kEfbGrey));
-    gfx::FontFamily family = efb_text_family();
-    t.f13 = gfx::font_create(family, 13);
-    t.f15 = gfx::font_create(family, 15);
-    t.f16 = gfx::font_create(family, 16);
-    t.f18 = gfx::font_create(family, 18);
-    t.f30 = gfx::font_create(family, 30);
+    efb_draw_tools_make(t, u);
+    t.frame_pen = gfx::pen_create(efb_colour_argb(u, kEfbGrey), 2);
+    t.frame = gfx::brush_solid(efb_colour_argb(u, kEfbGrey));
+    t.f13 = gfx::font_create(t.family, 13);
+    t.f16 = gfx::font_create(t.family, 16);
+    t.f30 = gfx::font_create(t.family, 30);
 }
 
 void release_tools(DocTools& t) {
-    for (gfx::Font f : {t.f13, t.f15, t.f16, t.f18, t.f30}) gfx::font_delete(f);
-    for (gfx::Brush b : {t.white, t.face, t.green, t.cyan, t.black, t.frame}) gfx::brush_delete(b);
-    for (gfx::Pen p : {t.white_pen, t.cyan_pen, t.black_pen, t.frame_pen}) gfx::pen_delete(p);
+    for (gfx::Font f : {t.f13, t.f16, t.f30}) gfx::font_delete(f);
+    gfx::brush_delete(t.frame);
+    gfx::pen_delete(t.frame_pen);
+    efb_draw_tools_release(t);
 }
 
 void text(const DocTools& t, const char* s, gfx::Font font, float x, float y, int32_t align, gfx::Brush brush) {
@@ -111,13 +101,13 @@ void draw_header(const DocTools& t, EfbUnit& u) {
             std::snprintf(line, sizeof line, "%s is currently open", u.doc_open_place.document->name);
         else
             std::snprintf(line, sizeof line, "No document is currently open");
-        text(t, line, t.f15, 2, 45, kEfbLeft, t.white);
+        text(t, line, t.font15, 2, 45, kEfbLeft, t.white);
     } else if (u.page_id == kPageToc || u.page_id == kPageTocHistory) {
         const EfbDocument* d = u.toc_rows[0].document;
-        text(t, d ? d->name : "N/A", t.f15, 2, 45, kEfbLeft, t.white);
+        text(t, d ? d->name : "N/A", t.font15, 2, 45, kEfbLeft, t.white);
     } else if (const DocViewSlot* s = view_slot(u)) {
-        if (!s->document) return text(t, "N/A", t.f15, 2, 45, kEfbLeft, t.white);
-        if (!s->chapter) return text(t, s->document->name, t.f15, 2, 45, kEfbLeft, t.white);
+        if (!s->document) return text(t, "N/A", t.font15, 2, 45, kEfbLeft, t.white);
+        if (!s->chapter) return text(t, s->document->name, t.font15, 2, 45, kEfbLeft, t.white);
         char lines[kEfbWrapLines][kEfbWrapSlot] = {};
         const int32_t n = efb_word_wrap(s->chapter->breadcrumb, lines, kBreadcrumbWidth);
         static constexpr float kOne[] = {45}, kTwo[] = {45, 60}, kThree[] = {41, 54, 67};
@@ -125,9 +115,9 @@ void draw_header(const DocTools& t, EfbUnit& u) {
         for (int32_t i = 0; i < std::min(n, 3); ++i) {
             if (i == 2 && n > 3) {
                 std::snprintf(line, sizeof line, "%s..", lines[2]);
-                text(t, line, t.f15, 2, ys[i], kEfbLeft, t.white);
+                text(t, line, t.font15, 2, ys[i], kEfbLeft, t.white);
             } else {
-                text(t, lines[i], t.f15, 2, ys[i], kEfbLeft, t.white);
+                text(t, lines[i], t.font15, 2, ys[i], kEfbLeft, t.white);
             }
         }
     }
@@ -142,7 +132,7 @@ void draw_library(const DocTools& t, EfbUnit& u) {
         const bool right = k % 2 == 1;
         const float x = 2 + 226.0f * float(k % 2), y = 113 + 70.0f * float(k / 2);
         u.button_state[id] = kStateUsable;
-        gfx::fill_rectangle(t.g, flashing(u, id) ? t.green : t.face, x, y, 216.5f, 57);
+        gfx::fill_rectangle(t.g, flashing(u, id) ? t.dark_green : t.grey, x, y, 216.5f, 57);
         char lines[kTileLines][128] = {};
         const int32_t n = doc_tile_lines(d->name, lines);
         static constexpr float kOffsets[kTileLines][kTileLines] = {
@@ -151,7 +141,7 @@ void draw_library(const DocTools& t, EfbUnit& u) {
         // A long name without a space stays on one line: it is cut at the tile's edge, not drawn over its neighbour.
         gfx::set_clip_rect(t.g, x, y, 216.5f, 57);
         for (int32_t i = 0; i < n; ++i)
-            text(t, lines[i], t.f15, right ? 440.0f : 7.0f, yc + kOffsets[n - 1][i], right ? kEfbRight : kEfbLeft,
+            text(t, lines[i], t.font15, right ? 440.0f : 7.0f, yc + kOffsets[n - 1][i], right ? kEfbRight : kEfbLeft,
                  t.white);
         gfx::reset_clip(t.g);
         if (!u.doc_menu_open && inside(u, x, y, 216.5, 57)) {
@@ -172,9 +162,9 @@ bool any_expanded(const EfbDocument* d) {
 
 void draw_contents(const DocTools& t, EfbUnit& u) {
     if (u.doc_index_state == kDocIndexLoading)
-        return text(t, "Loading...", t.f18, kCentreX, kCentreY, kEfbCentre, t.white);
+        return text(t, "Loading...", t.font18, kCentreX, kCentreY, kEfbCentre, t.white);
     if (u.doc_index_state == kDocIndexFailed)
-        return text(t, "Fail to load the document.", t.f18, kCentreX, kCentreY, kEfbCentre, t.white);
+        return text(t, "Fail to load the document.", t.font18, kCentreX, kCentreY, kEfbCentre, t.white);
     if (u.doc_index_state != kDocIndexBookmarks) return;
     const bool toc = u.page_id == kPageToc;
     const EfbDocument* d = toc ? u.doc_open_place.document : u.doc_bookmark_place.document;
@@ -186,7 +176,7 @@ void draw_contents(const DocTools& t, EfbUnit& u) {
         const float y = 81 + 29.5f * float(k);
         if (r.has_children) {
             const float ex = 5 + d10, ey = 82 + 29.5f * float(k);
-            gfx::fill_rectangle(t.g, t.face, ex, ey, 25.5f, 25.5f);
+            gfx::fill_rectangle(t.g, t.grey, ex, ey, 25.5f, 25.5f);
             text(t, r.expanded ? "-" : "+", t.f30, ex + 12.75f, ey + 12.75f, kEfbCentre, t.white);
             if (inside(u, ex, ey, 25.5, 25.5)) {
                 const int32_t id = (toc ? kExpandToc : kExpandHistory) + k;
@@ -196,7 +186,7 @@ void draw_contents(const DocTools& t, EfbUnit& u) {
             }
         }
         const float bx = 34.5f + d10, bw = 445 - bx;
-        if (!r.has_children) gfx::fill_rectangle(t.g, t.face, bx, y, bw, 27.5f);
+        if (!r.has_children) gfx::fill_rectangle(t.g, t.grey, bx, y, bw, 27.5f);
         if (!u.doc_menu_open && inside(u, bx, y, bw, 27.5)) {
             const int32_t id = (toc ? kRowToc : kRowHistory) + k;
             u.button_state[id] = kStateUsable;
@@ -220,8 +210,8 @@ void draw_contents(const DocTools& t, EfbUnit& u) {
 void draw_view(const DocTools& t, EfbUnit& u) {
     switch (u.doc_state) {
     case kDocPageIdle:
-    case kDocPageLoading: return text(t, "Loading...", t.f15, kCentreX, kCentreY, kEfbCentre, t.white);
-    case kDocPageFailed: return text(t, "Can't Display This Page...", t.f15, kCentreX, kCentreY, kEfbCentre, t.white);
+    case kDocPageLoading: return text(t, "Loading...", t.font15, kCentreX, kCentreY, kEfbCentre, t.white);
+    case kDocPageFailed: return text(t, "Can't Display This Page...", t.font15, kCentreX, kCentreY, kEfbCentre, t.white);
     case kDocPageShown: break;
     default: return;
     }
@@ -319,7 +309,7 @@ void triangle(const DocTools& t, float x, float y, bool outline) {
     if (outline)
         gfx::draw_polygon(t.g, t.cyan_pen, p, 3);
     else
-        gfx::fill_polygon(t.g, t.black, p, 3);
+        gfx::fill_polygon(t.g, t.background, p, 3);
 }
 
 void draw_menu_button(const DocTools& t, EfbUnit& u, const Placed& p) {
@@ -327,25 +317,25 @@ void draw_menu_button(const DocTools& t, EfbUnit& u, const Placed& p) {
     const uint8_t state = u.button_state[p.id];
     if (!b || state == kStateAbsent) return;
     const float x = 112.0f * float(p.column) + 2, y = 533.0f - 59.0f * float(p.row);
-    gfx::fill_rectangle(t.g, t.black, x - 1, y - 1, 112, 59);
+    gfx::fill_rectangle(t.g, t.background, x - 1, y - 1, 112, 59);
     const bool parent = b->sub_menu >= 0;
     gfx::Brush label = t.white;
     if (state == kStateUsable) {
         const bool lit = parent ? u.doc_toggles[b->sub_menu] != 0 : flashing(u, p.id);
-        gfx::fill_rectangle(t.g, lit ? t.green : t.face, x, y, 110, 57);
-        gfx::draw_rectangle(t.g, t.black_pen, x, y, 110, 57);
+        gfx::fill_rectangle(t.g, lit ? t.dark_green : t.grey, x, y, 110, 57);
+        gfx::draw_rectangle(t.g, t.background_pen, x, y, 110, 57);
         if (parent) triangle(t, x, y, false);
     } else {
-        gfx::fill_rectangle(t.g, t.black, x, y, 110, 57);
+        gfx::fill_rectangle(t.g, t.background, x, y, 110, 57);
         gfx::draw_rectangle(t.g, t.cyan_pen, x + 1, y + 1, 108, 55);
         label = t.cyan;
         if (parent) triangle(t, x, y, true);
     }
     if (b->line2) {
-        text(t, b->line1, t.f18, x + 1, y + 20, kEfbLeft, label);
-        text(t, b->line2, t.f18, x + 1, y + 38, kEfbLeft, label);
+        text(t, b->line1, t.font18, x + 1, y + 20, kEfbLeft, label);
+        text(t, b->line2, t.font18, x + 1, y + 38, kEfbLeft, label);
     } else {
-        text(t, b->line1, t.f18, x + 1, y + 29, kEfbLeft, label);
+        text(t, b->line1, t.font18, x + 1, y + 29, kEfbLeft, label);
     }
     if (!inside(u, x, y, 110, 57)) return;
     if (state == kStateUsable) {
@@ -370,15 +360,15 @@ constexpr SubMenuRows kSubMenus[] = {
 void draw_menu_toggle(const DocTools& t, EfbUnit& u) {
     u.button_state[kMenuButton] = kStateUsable;
     const bool open = u.doc_menu_open != 0;
-    gfx::fill_rectangle(t.g, open ? t.green : t.face, 2, 533, 110, 57);
-    text(t, open ? "HIDE MENU" : "SHOW MENU", t.f18, 3, 562, kEfbLeft, t.white);
+    gfx::fill_rectangle(t.g, open ? t.dark_green : t.grey, 2, 533, 110, 57);
+    text(t, open ? "HIDE MENU" : "SHOW MENU", t.font18, 3, 562, kEfbLeft, t.white);
     const gfx::PointF tri[] = {{107, 562}, {97, 568}, {97, 556}};
-    gfx::fill_polygon(t.g, t.black, tri, 3);
+    gfx::fill_polygon(t.g, t.background, tri, 3);
     if (inside(u, 2, 533, 110, 57)) {
         u.hot_button_draw = kMenuButton;
         gfx::draw_rectangle(t.g, t.white_pen, 2, 533, 110, 57);
     } else {
-        gfx::draw_rectangle(t.g, t.black_pen, 2, 533, 110, 57);
+        gfx::draw_rectangle(t.g, t.background_pen, 2, 533, 110, 57);
     }
 }
 
@@ -432,7 +422,7 @@ void draw_choice(const DocTools& t, EfbUnit& u, int32_t id, const char* label, f
         gfx::draw_rectangle(t.g, t.white_pen, mx, my, m, m);
         if (marked) gfx::fill_rectangle(t.g, t.white, mx + 3, my + 3, m - 6, m - 6);
     }
-    text(t, label, t.f15, x + 22, y + 14, kEfbLeft, t.white);
+    text(t, label, t.font15, x + 22, y + 14, kEfbLeft, t.white);
     if (inside(u, x, y, width, 28)) {
         u.hot_button_draw = id;
         gfx::draw_rectangle(t.g, t.white_pen, x, y, width, 28);
@@ -457,9 +447,9 @@ void draw_scroll(const DocTools& t, EfbUnit& u, const ScrollBar& b, int32_t page
     const gfx::PointF up[] = {{b.x, b.band_top - 3}, {b.x + w, b.band_top - 3}, {b.x + w / 2, b.top}};
     const gfx::PointF down[] = {{b.x, b.band_bottom + 3}, {b.x + w, b.band_bottom + 3}, {b.x + w / 2, bottom}};
     if (state == kStateUsable) {
-        gfx::fill_rectangle(t.g, t.face, b.x, b.top, w, b.height);
-        gfx::fill_polygon(t.g, t.black, up, 3);
-        gfx::fill_polygon(t.g, t.black, down, 3);
+        gfx::fill_rectangle(t.g, t.grey, b.x, b.top, w, b.height);
+        gfx::fill_polygon(t.g, t.background, up, 3);
+        gfx::fill_polygon(t.g, t.background, down, 3);
     } else {
         gfx::draw_rectangle(t.g, t.cyan_pen, b.x, b.top, w, b.height);
         gfx::draw_polygon(t.g, t.cyan_pen, up, 3);
@@ -520,7 +510,7 @@ void draw_search_setup(const DocTools& t, EfbUnit& u) {
     char term[kEfbSearchTextSize + 2];
     const bool cursor = saturate_to_i32(g_tok_tick18.value.n) % 16 < 8;
     std::snprintf(term, sizeof term, cursor ? "%s|" : "%s", u.doc_search_text);
-    text(t, term, t.f18, 2, 222, kEfbLeft, t.white);
+    text(t, term, t.font18, 2, 222, kEfbLeft, t.white);
     u.button_state[kTermBox] = kStateUsable;
     if (inside(u, 2, 210, 443, 23)) {
         u.hot_button_draw = kTermBox;
@@ -531,12 +521,12 @@ void draw_search_setup(const DocTools& t, EfbUnit& u) {
     const bool ready = std::strlen(u.doc_search_text) >= 2 && ticked > 0;
     u.button_state[kSearchButton] = ready ? kStateUsable : kStateDisabled;
     if (ready) {
-        gfx::fill_rectangle(t.g, u.doc_toggles[kSubSearch] ? t.green : t.face, 2, 253, 110, 57);
+        gfx::fill_rectangle(t.g, u.doc_toggles[kSubSearch] ? t.dark_green : t.grey, 2, 253, 110, 57);
     } else {
-        gfx::fill_rectangle(t.g, t.black, 2, 253, 110, 57);
+        gfx::fill_rectangle(t.g, t.background, 2, 253, 110, 57);
         gfx::draw_rectangle(t.g, t.cyan_pen, 2, 253, 110, 57);
     }
-    text(t, "SEARCH", t.f18, 3, 282, kEfbLeft, ready ? t.white : t.cyan);
+    text(t, "SEARCH", t.font18, 3, 282, kEfbLeft, ready ? t.white : t.cyan);
     if (ready && inside(u, 2, 253, 110, 57)) {
         u.hot_button_draw = kSearchButton;
         gfx::draw_rectangle(t.g, t.white_pen, 2, 253, 110, 57);
@@ -555,7 +545,7 @@ void draw_results(const DocTools& t, EfbUnit& u) {
         gfx::draw_rectangle(t.g, t.frame_pen, 220, 5, 100, 20);
         for (int32_t i = 0; i < kProgressCells; ++i)
             if (u.doc_search_progress > (i + 0.5) / kProgressCells)
-                gfx::fill_rectangle(t.g, t.green, 222 + 12.25f * float(i), 7, 9.75f, 16);
+                gfx::fill_rectangle(t.g, t.dark_green, 222 + 12.25f * float(i), 7, 9.75f, 16);
     }
     std::snprintf(line, sizeof line, "%d/%d", u.doc_hit_page, u.doc_hit_pages);
     text(t, line, t.f16, 427, 15, kEfbRight, t.white);
@@ -578,9 +568,9 @@ void draw_results(const DocTools& t, EfbUnit& u) {
         ++row;
         const float y = 79.5f + 29.5f * float(row - 1);
         if (h->selected)
-            gfx::fill_rectangle(t.g, t.green, 4, y, 399, 27.5f);
+            gfx::fill_rectangle(t.g, t.dark_green, 4, y, 399, 27.5f);
         else if (row % 2 == 1)
-            gfx::fill_rectangle(t.g, t.face, 4, y, 399, 27.5f);
+            gfx::fill_rectangle(t.g, t.grey, 4, y, 399, 27.5f);
         std::snprintf(line, sizeof line, "%d", h->number);
         text(t, line, t.f13, 20, y + 14.75f, kEfbLeft, t.white);
         char lines[kEfbWrapLines][kEfbWrapSlot] = {};

@@ -56,11 +56,11 @@ double label_offset_m(double r) {
     return 175.0 / (2.0 - (r - 1.0) / 1.5);
 }
 
-struct MapTools {
-    gfx::Graphics g;
+// The frame's tools and the map's own pens, fills and fonts.
+struct MapTools : EfbDrawTools {
     float sx, sy;   // the frame's scale from the design screen
-    gfx::Pen white, thin_white, amber, cyan, grey, taxiway, runway, black, centreline;
-    gfx::Brush near_black, grey_fill, white_fill, cyan_fill, amber_fill, magenta;
+    gfx::Pen thin_white, amber, grey_pen, taxiway, runway, centreline;
+    gfx::Brush amber_fill, magenta;
     gfx::Font font14, font16;
 };
 
@@ -68,39 +68,31 @@ MapTools make_tools(gfx::Graphics g, const EfbUnit& u) {
     const auto c = [&u](int32_t slot) { return efb_colour_argb(u, slot); };
     MapTools t{};
     t.g = g;
+    efb_draw_tools_make(t, u);
     t.sx = float(u.screen_width / kEfbScreenWidth);
     t.sy = float(u.screen_height / kEfbScreenHeight);
-    t.white = gfx::pen_create(c(kEfbWhite), kPenWidth);
     t.thin_white = gfx::pen_create(c(kEfbWhite), 1.0f);
     t.amber = gfx::pen_create(c(kEfbAmber), kPenWidth);
-    t.cyan = gfx::pen_create(c(kEfbCyan), kPenWidth);
-    t.grey = gfx::pen_create(c(kEfbDarkGrey), kPenWidth);
+    t.grey_pen = gfx::pen_create(c(kEfbDarkGrey), kPenWidth);
     t.taxiway = gfx::pen_create(c(kEfbGrey), kPenWidth);
     gfx::pen_set_caps(t.taxiway, gfx::kCapRound);
     t.runway = gfx::pen_create(c(kEfbPaleGrey), kPenWidth);
-    t.black = gfx::pen_create(c(kEfbBackground), kPenWidth);
     t.centreline = gfx::pen_create(c(kEfbDarkGrey), kPenWidth);
     const float dash[] = {10.0f, 20.0f};
     gfx::pen_set_dash(t.centreline, dash, 2);
-    t.near_black = gfx::brush_solid(c(kEfbBackground));
-    t.grey_fill = gfx::brush_solid(c(kEfbDarkGrey));
-    t.white_fill = gfx::brush_solid(c(kEfbWhite));
-    t.cyan_fill = gfx::brush_solid(c(kEfbCyan));
     t.amber_fill = gfx::brush_solid(c(kEfbAmber));
     t.magenta = gfx::brush_solid(c(kEfbMagenta));
-    gfx::FontFamily family = efb_text_family();
-    t.font14 = gfx::font_create(family, 14.0f);
-    t.font16 = gfx::font_create(family, 16.0f);
+    t.font14 = gfx::font_create(t.family, 14.0f);
+    t.font16 = gfx::font_create(t.family, 16.0f);
     return t;
 }
 
 void release_tools(MapTools& t) {
-    for (gfx::Pen p : {t.white, t.thin_white, t.amber, t.cyan, t.grey, t.taxiway, t.runway, t.black, t.centreline})
-        gfx::pen_delete(p);
-    for (gfx::Brush b : {t.near_black, t.grey_fill, t.white_fill, t.cyan_fill, t.amber_fill, t.magenta})
-        gfx::brush_delete(b);
+    for (gfx::Pen p : {t.thin_white, t.amber, t.grey_pen, t.taxiway, t.runway, t.centreline}) gfx::pen_delete(p);
+    for (gfx::Brush b : {t.amber_fill, t.magenta}) gfx::brush_delete(b);
     gfx::font_delete(t.font14);
     gfx::font_delete(t.font16);
+    efb_draw_tools_release(t);
 }
 
 // Back to the frame's scale after a rotated element.
@@ -123,8 +115,8 @@ void outlined_text(const MapTools& t, const char* text, gfx::Font font, float x,
     if (!text[0]) return;
     gfx::Path p = gfx::path_create();
     if (gfx::path_add_string(p, text, font, x, y, gfx::kAlignCentre)) {
-        gfx::draw_path(t.g, t.black, p);
-        gfx::fill_path(t.g, t.cyan_fill, p);
+        gfx::draw_path(t.g, t.background_pen, p);
+        gfx::fill_path(t.g, t.cyan, p);
     }
     gfx::path_delete(p);
 }
@@ -158,7 +150,7 @@ void draw_aprons(const MapTools& t, const View& v) {
         }
         gfx::path_close_figure(p);
         if (gfx::intersect_clip_path(t.g, p)) {
-            gfx::fill_rectangle(t.g, t.grey_fill, 0.0f, 0.0f, float(kEfbScreenWidth), float(kEfbScreenHeight));
+            gfx::fill_rectangle(t.g, t.grey, 0.0f, 0.0f, float(kEfbScreenWidth), float(kEfbScreenHeight));
             gfx::set_clip_rect(t.g, 0.0f, kClipTop, float(kEfbScreenWidth), kClipHeight);
         }
         gfx::path_delete(p);
@@ -227,14 +219,14 @@ void end_pad(const MapTools& t, EfbPoint end, double turn, double length_px, dou
     gfx::pen_set_caps(t.runway, gfx::kCapFlat);
     gfx::pen_set_width(t.runway, float(std::max(w, 0.0)));
     gfx::draw_line(t.g, t.runway, 0.0f, 0.0f, 0.0f, float(dir * length_px));
-    gfx::pen_set_width(t.grey, kWidePen);
+    gfx::pen_set_width(t.grey_pen, kWidePen);
     const Stretch seen = on_screen(end, length_px);
     for (double k = std::floor(seen.from / kChevronStep); seen.to > kChevronStep * k; ++k) {
         const float y = float(dir * kChevronStep * k), tip = float(dir * (kChevronStep * k - kChevronDepth));
-        gfx::draw_line(t.g, t.grey, float(-w / 2.0), y, 0.0f, tip);
-        gfx::draw_line(t.g, t.grey, float(w / 2.0), y, 0.0f, tip);
+        gfx::draw_line(t.g, t.grey_pen, float(-w / 2.0), y, 0.0f, tip);
+        gfx::draw_line(t.g, t.grey_pen, float(w / 2.0), y, 0.0f, tip);
     }
-    gfx::pen_set_width(t.grey, kPenWidth);
+    gfx::pen_set_width(t.grey_pen, kPenWidth);
     frame_transform(t);
 }
 
@@ -257,13 +249,13 @@ void closed_crosses(const MapTools& t, EfbPoint centre, double turn, double half
 
 void runway_label(const MapTools& t, EfbPoint at, double turn, const char* id, bool closed) {
     rotated_at(t, at, turn);
-    gfx::Pen pen = closed ? t.amber : t.cyan;
+    gfx::Pen pen = closed ? t.amber : t.cyan_pen;
     if (closed) gfx::pen_set_width(t.amber, kWidePen);
     gfx::draw_line(t.g, pen, -12.0f, -8.0f, 12.0f, -8.0f);
     gfx::draw_line(t.g, pen, -12.0f, 8.0f, 12.0f, 8.0f);
     gfx::draw_arc(t.g, pen, -20.0f, -8.0f, 16.0f, 16.0f, 90.0f, 180.0f);
     gfx::draw_arc(t.g, pen, 4.0f, -8.0f, 16.0f, 16.0f, -90.0f, 180.0f);
-    gfx::draw_string(t.g, id, t.font16, 0.0f, 0.0f, gfx::kAlignCentre, closed ? t.amber_fill : t.white_fill);
+    gfx::draw_string(t.g, id, t.font16, 0.0f, 0.0f, gfx::kAlignCentre, closed ? t.amber_fill : t.white);
     gfx::pen_set_width(t.amber, kPenWidth);
     frame_transform(t);
 }
@@ -311,10 +303,10 @@ void draw_helipads(const MapTools& t, const View& v) {
         const EfbPoint p = v.project(at);
         const float x = float(p.x), y = float(p.y);
         const gfx::PointF tri[] = {{x, y - 10.0f}, {x + 11.0f, y + 6.5f}, {x - 11.0f, y + 6.5f}, {x, y - 10.0f}};
-        gfx::draw_lines(t.g, t.cyan, tri, 4);
-        gfx::draw_line(t.g, t.white, x - 1.5f, y - 2.5f, x - 1.5f, y + 2.5f);
-        gfx::draw_line(t.g, t.white, x + 1.5f, y - 2.5f, x + 1.5f, y + 2.5f);
-        gfx::draw_line(t.g, t.white, x + 1.5f, y, x - 1.5f, y);
+        gfx::draw_lines(t.g, t.cyan_pen, tri, 4);
+        gfx::draw_line(t.g, t.white_pen, x - 1.5f, y - 2.5f, x - 1.5f, y + 2.5f);
+        gfx::draw_line(t.g, t.white_pen, x + 1.5f, y - 2.5f, x + 1.5f, y + 2.5f);
+        gfx::draw_line(t.g, t.white_pen, x + 1.5f, y, x - 1.5f, y);
     }
 }
 
@@ -341,17 +333,17 @@ void draw_compass(const MapTools& t, const View& v) {
     constexpr float cx = 380.0f, cy = 80.0f;
     const double turn = v.north_up ? 0.0 : true_heading(g_efb_aircraft.position);
     const float c = float(deg_cos(turn)), s = float(deg_sin(turn));
-    gfx::draw_line(t.g, t.white, cx - 20 * c, cy + 20 * s, cx + 20 * c, cy - 20 * s);
-    gfx::draw_line(t.g, t.white, cx - 20 * s, cy - 20 * c, cx + 20 * s, cy + 20 * c);
+    gfx::draw_line(t.g, t.white_pen, cx - 20 * c, cy + 20 * s, cx + 20 * c, cy - 20 * s);
+    gfx::draw_line(t.g, t.white_pen, cx - 20 * s, cy - 20 * c, cx + 20 * s, cy + 20 * c);
     for (double side : {-17.5, 17.5})
-        gfx::draw_line(t.g, t.white, cx - 20 * s, cy - 20 * c, cx - 12 * float(deg_sin(turn + side)),
+        gfx::draw_line(t.g, t.white_pen, cx - 20 * s, cy - 20 * c, cx - 12 * float(deg_sin(turn + side)),
                        cy - 12 * float(deg_cos(turn + side)));
     const struct {
         const char* letter;
         float x, y;
     } letters[] = {{"N", cx - 30 * s, cy - 30 * c}, {"S", cx + 30 * s, cy + 30 * c},
                    {"W", cx - 30 * c, cy + 30 * s}, {"E", cx + 30 * c, cy - 30 * s}};
-    for (const auto& l : letters) gfx::draw_string(t.g, l.letter, t.font16, l.x, l.y, gfx::kAlignCentre, t.white_fill);
+    for (const auto& l : letters) gfx::draw_string(t.g, l.letter, t.font16, l.x, l.y, gfx::kAlignCentre, t.white);
 }
 
 EfbPoint draw_aircraft(const MapTools& t, const View& v) {
@@ -371,10 +363,10 @@ void draw_ring(const MapTools& t, const View& v, EfbPoint a) {
     const bool feet = v.u->settings.distance_unit == 1;
     const double r = v.px_per_nm * (feet ? kRingImperialNm : kRingMetricNm);
     const float x = float(a.x), y = float(a.y), rf = float(r);
-    gfx::draw_ellipse(t.g, t.white, x - rf, y - rf, 2 * rf, 2 * rf);
+    gfx::draw_ellipse(t.g, t.white_pen, x - rf, y - rf, 2 * rf, 2 * rf);
     const float half = feet ? 25.0f : 18.0f;
-    gfx::fill_rectangle(t.g, t.near_black, x + rf - half, y - 10.0f, 2 * half, 18.0f);
-    gfx::draw_string(t.g, feet ? "1000ft" : "300m", t.font16, x + rf, y, gfx::kAlignCentre, t.white_fill);
+    gfx::fill_rectangle(t.g, t.background, x + rf - half, y - 10.0f, 2 * half, 18.0f);
+    gfx::draw_string(t.g, feet ? "1000ft" : "300m", t.font16, x + rf, y, gfx::kAlignCentre, t.white);
 }
 
 }  // namespace
@@ -430,7 +422,7 @@ void efb_draw_airport_map(gfx::Graphics g, int32_t unit) {
     char range[32];
     if (u.settings.distance_unit == 1) std::snprintf(range, sizeof range, "%.1f NM", v.range);
     else std::snprintf(range, sizeof range, "%.1f KM", v.range * kMetresPerNm / 1000.0);
-    gfx::draw_string(g, range, t.font16, 153.5f, 583.0f, gfx::kAlignRightMiddle, t.white_fill);
-    gfx::draw_string(g, u.map_airport_name, t.font16, 173.5f, 583.0f, gfx::kAlignLeftMiddle, t.white_fill);
+    gfx::draw_string(g, range, t.font16, 153.5f, 583.0f, gfx::kAlignRightMiddle, t.white);
+    gfx::draw_string(g, u.map_airport_name, t.font16, 173.5f, 583.0f, gfx::kAlignLeftMiddle, t.white);
     release_tools(t);
 }

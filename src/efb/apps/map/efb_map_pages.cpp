@@ -34,20 +34,11 @@ struct PageTools {
     EfbDrawTools t{};
     PageTools(gfx::Graphics g, const EfbUnit& u) {
         t.g = g;
-        t.family = efb_text_family();
-        t.font15 = gfx::font_create(t.family, 15.0f);
-        t.font18 = gfx::font_create(t.family, 18.0f);
-        t.white = gfx::brush_solid(efb_colour_argb(u, kEfbWhite));
-        t.grey = gfx::brush_solid(efb_colour_argb(u, kEfbDarkGrey));
-        t.dark_green = gfx::brush_solid(efb_colour_argb(u, kEfbDarkGreen));
-        t.white_pen = gfx::pen_create(efb_colour_argb(u, kEfbWhite), 2.0f);
+        efb_draw_tools_make(t, u);
     }
-    ~PageTools() {
-        gfx::font_delete(t.font15);
-        gfx::font_delete(t.font18);
-        for (gfx::Brush b : {t.white, t.grey, t.dark_green}) gfx::brush_delete(b);
-        gfx::pen_delete(t.white_pen);
-    }
+    ~PageTools() { efb_draw_tools_release(t); }
+    PageTools(const PageTools&) = delete;
+    PageTools& operator=(const PageTools&) = delete;
 };
 
 bool differs_from_map(const char* route_ident, const EfbUnit& u) {

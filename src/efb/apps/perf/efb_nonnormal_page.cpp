@@ -53,10 +53,10 @@ void row(const PerfTools& t, EfbUnit& u, int32_t item, int32_t r) {
     const Configuration& c = kConfigurations[item - 1];
     static constexpr int32_t kAnchors[] = {gfx::kAlignLeftMiddle};
     if (c.second) {
-        gfx::draw_string_utf16(t.g, c.first, t.f15, 130, y + 9, kAnchors[0], t.white);
-        gfx::draw_string_utf16(t.g, c.second, t.f15, 130, y + 23, kAnchors[0], t.white);
+        gfx::draw_string_utf16(t.g, c.first, t.font15, 130, y + 9, kAnchors[0], t.white);
+        gfx::draw_string_utf16(t.g, c.second, t.font15, 130, y + 23, kAnchors[0], t.white);
     } else {
-        gfx::draw_string_utf16(t.g, c.first, t.f15, 130, y + 16, kAnchors[0], t.white);
+        gfx::draw_string_utf16(t.g, c.first, t.font15, 130, y + 16, kAnchors[0], t.white);
     }
     if (perf_pointer_in(u, 100, y, 247, 30)) {
         u.hot_button_draw = kRowIdBase + item;
@@ -78,10 +78,10 @@ void efb_draw_nonnormal_config(gfx::Graphics g, int32_t unit) {
     const int32_t page = u.landing_dispatch == kListPages ? kListPages : 1;
     u.button_state[kPrevious] = page == 1 ? kStateDisabled : kStateUsable;
     u.button_state[kNext] = page == 1 ? kStateUsable : kStateDisabled;
-    perf_text(t, "Non-Normal Configuration", t.f15, 223.5f, 55, kEfbCentre, t.white);
+    perf_text(t, "Non-Normal Configuration", t.font15, 223.5f, 55, kEfbCentre, t.white);
     char text[8];
     std::snprintf(text, sizeof text, "%d/2", page);
-    perf_text(t, text, t.f15, 357, 55, kEfbRight, t.white);
+    perf_text(t, text, t.font15, 357, 55, kEfbRight, t.white);
     const int32_t first = kRowsPerPage * page - (kRowsPerPage - 1);
     for (int32_t r = 0; r < kRowsPerPage && first + r <= kItems; ++r) row(t, u, first + r, r);
     u.button_state[kComplete] = u.landing_pending_config < 1 ? kStateDisabled : kStateUsable;

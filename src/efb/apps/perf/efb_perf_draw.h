@@ -8,11 +8,11 @@
 
 struct EfbUnit;
 
-struct PerfTools {
-    plat::gfx::Graphics g;
-    plat::gfx::Pen white_pen, cyan_pen, grey_pen, green_pen, amber_pen;
-    plat::gfx::Brush white, cyan, grey, green, amber, dark_green, background, magenta;
-    plat::gfx::Font f12, f14, f15, f16, f18;
+// The frame's tools and what the page draws with besides.
+struct PerfTools : EfbDrawTools {
+    plat::gfx::Pen grey_pen, green_pen, amber_pen;
+    plat::gfx::Brush amber, magenta;
+    plat::gfx::Font f12, f14, f16;
 };
 
 void perf_tools_make(PerfTools& t, plat::gfx::Graphics g, const EfbUnit& u);

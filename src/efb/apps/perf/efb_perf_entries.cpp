@@ -114,7 +114,7 @@ void draw_condition(const PerfTools& t, const EfbUnit& u, const Mode& m) {
         perf_text(t, "CONDITION", t.f16, kLeftPlaceholderX, 191.5f, kEfbLeft, t.white);
         return;
     }
-    const gfx::Font font = std::strlen(name) >= kLongConditionName ? t.f15 : t.f16;
+    const gfx::Font font = std::strlen(name) >= kLongConditionName ? t.font15 : t.f16;
     const gfx::Brush brush = list_brush(t, m, kMarkCondition);
     const double depth = m.takeoff ? u.takeoff_depth : u.landing_depth;
     const bool inches = (m.takeoff ? u.takeoff_distance_unit : u.landing_distance_unit) != 0;
@@ -215,7 +215,7 @@ void draw_right_column(const PerfTools& t, EfbUnit& u, const Mode& m) {
     const bool configured = m.enroute && m.nnc > 1;
     if (m.takeoff) {
         list_row(t, u, "RTG", 80.5f, 64, 125, true, pick(kRatings, u.takeoff.rating),
-                 list_brush(t, m, kMarkRating), "THRUST RTG", t.f15);
+                 list_brush(t, m, kMarkRating), "THRUST RTG", t.font15);
         label(t, "ATM", 117.5f, false);
         char text[16];
         if (u.takeoff.weight > 0) {
@@ -230,16 +230,16 @@ void draw_right_column(const PerfTools& t, EfbUnit& u, const Mode& m) {
         }
     } else if (m.enroute) {
         list_row(t, u, "REV", 80.5f, 64, 196, !configured, pick(kReversers, u.landing_reverser), t.green,
-                 "REV CONFIG", t.f15);
+                 "REV CONFIG", t.font15);
     }
     const char* flap = m.takeoff ? pick(kTakeoffFlaps, u.takeoff.flaps) : pick(kLandingFlaps, u.landing.flaps);
     const int32_t flap_value = m.takeoff ? u.takeoff.flaps : u.landing.flaps;
     list_row(t, u, "FLAP", 154.5f, 138, 131, !configured, flap, list_brush(t, m, kMarkFlaps),
              flap_value == 0 ? "FLAP CONFIG" : nullptr, t.f14);
     list_row(t, u, "A/C", 191.5f, 175, 137, !configured,
-             pick(kPacks, m.takeoff ? u.takeoff.packs : u.landing_packs), t.green, "A/C CONFIG", t.f15);
+             pick(kPacks, m.takeoff ? u.takeoff.packs : u.landing_packs), t.green, "A/C CONFIG", t.font15);
     list_row(t, u, "A/I", 228.5f, 212, 140, !configured,
-             pick(kAntiIce, m.takeoff ? u.takeoff.anti_ice : u.landing_anti_ice), t.green, "A/I CONFIG", t.f15);
+             pick(kAntiIce, m.takeoff ? u.takeoff.anti_ice : u.landing_anti_ice), t.green, "A/I CONFIG", t.font15);
     if (!m.takeoff)
         list_row(t, u, "BRKS", 265.5f, 249, 144, !configured, pick(kBrakes, u.landing.autobrake), t.green, "BRAKES",
                  t.f16);
@@ -346,7 +346,7 @@ bool efb_calc_ready(const EfbUnit& u) {
 
 void perf_draw_entries(const PerfTools& t, EfbUnit& u) {
     const Mode m = mode_of(u);
-    perf_text(t, kTitles[m.takeoff ? 0 : m.enroute ? 1 : 2], t.f15, 223.5f, 10, kEfbCentre, t.white);
+    perf_text(t, kTitles[m.takeoff ? 0 : m.enroute ? 1 : 2], t.font15, 223.5f, 10, kEfbCentre, t.white);
     draw_frame(t, u);
     state(u, 74, runway_selected(m) ? kStateUsable : kStateDisabled);
     state(u, 75, kStateDisabled);

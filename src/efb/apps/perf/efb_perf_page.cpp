@@ -40,32 +40,22 @@ void distance_text(char* out, size_t size, double feet, uint8_t in_feet) {
 void perf_tools_make(PerfTools& t, gfx::Graphics g, const EfbUnit& u) {
     auto colour = [&](int32_t slot) { return efb_colour_argb(u, slot); };
     t.g = g;
-    t.white_pen = gfx::pen_create(colour(kEfbWhite), 2);
-    t.cyan_pen = gfx::pen_create(colour(kEfbCyan), 2);
+    efb_draw_tools_make(t, u);
     t.grey_pen = gfx::pen_create(colour(kEfbDarkGrey), 2);
     t.green_pen = gfx::pen_create(colour(kEfbGreen), 2);
     t.amber_pen = gfx::pen_create(colour(kEfbAmber), 2);
-    t.white = gfx::brush_solid(colour(kEfbWhite));
-    t.cyan = gfx::brush_solid(colour(kEfbCyan));
-    t.grey = gfx::brush_solid(colour(kEfbDarkGrey));
-    t.green = gfx::brush_solid(colour(kEfbGreen));
     t.amber = gfx::brush_solid(colour(kEfbAmber));
-    t.dark_green = gfx::brush_solid(colour(kEfbDarkGreen));
-    t.background = gfx::brush_solid(colour(kEfbBackground));
     t.magenta = gfx::brush_solid(colour(kEfbMagenta));
-    const gfx::FontFamily family = efb_text_family();
-    t.f12 = gfx::font_create(family, 12);
-    t.f14 = gfx::font_create(family, 14);
-    t.f15 = gfx::font_create(family, 15);
-    t.f16 = gfx::font_create(family, 16);
-    t.f18 = gfx::font_create(family, 18);
+    t.f12 = gfx::font_create(t.family, 12);
+    t.f14 = gfx::font_create(t.family, 14);
+    t.f16 = gfx::font_create(t.family, 16);
 }
 
 void perf_tools_release(PerfTools& t) {
-    for (gfx::Font f : {t.f12, t.f14, t.f15, t.f16, t.f18}) gfx::font_delete(f);
-    for (gfx::Brush b : {t.white, t.cyan, t.grey, t.green, t.amber, t.dark_green, t.background, t.magenta})
-        gfx::brush_delete(b);
-    for (gfx::Pen p : {t.white_pen, t.cyan_pen, t.grey_pen, t.green_pen, t.amber_pen}) gfx::pen_delete(p);
+    for (gfx::Font f : {t.f12, t.f14, t.f16}) gfx::font_delete(f);
+    for (gfx::Brush b : {t.amber, t.magenta}) gfx::brush_delete(b);
+    for (gfx::Pen p : {t.grey_pen, t.green_pen, t.amber_pen}) gfx::pen_delete(p);
+    efb_draw_tools_release(t);
 }
 
 void perf_text(const PerfTools& t, const char* text, gfx::Font font, float x, float y, int32_t align,
@@ -76,9 +66,9 @@ void perf_text(const PerfTools& t, const char* text, gfx::Font font, float x, fl
 }
 
 void perf_caption(const PerfTools& t, const char* text, float x, float y) {
-    const gfx::SizeF size = gfx::measure_string(t.g, text, t.f15);
+    const gfx::SizeF size = gfx::measure_string(t.g, text, t.font15);
     gfx::fill_rectangle(t.g, t.background, x - 2, y - size.height / 2, size.width + 2, size.height);
-    perf_text(t, text, t.f15, x, y, kEfbLeft, t.white);
+    perf_text(t, text, t.font15, x, y, kEfbLeft, t.white);
 }
 
 bool perf_pointer_in(const EfbUnit& u, double x, double y, double w, double h) {
@@ -138,19 +128,19 @@ void perf_draw_airport(const PerfTools& t, EfbUnit& u) {
     const EfbRunwayRow* r = has_runway ? &rows[selected] : nullptr;
     const uint8_t feet = u.settings.distance_unit == 1;
     char text[96];
-    perf_text(t, "PERFORMANCE - AIRPORT", t.f15, kTitleX, kTitleY, kEfbCentre, t.white);
+    perf_text(t, "PERFORMANCE - AIRPORT", t.font15, kTitleX, kTitleY, kEfbCentre, t.white);
 
     gfx::draw_rectangle(t.g, t.cyan_pen, 85, 40, 277, 35);
     if (r) {
         std::snprintf(text, sizeof text, "%.5s (%.29s)", rows[0].airport_ident, r->airport_name);
         perf_caption(t, text, 90, 40);
     }
-    perf_text(t, "Elevation: ", t.f15, 223.5f, 60, kEfbRight, t.white);
+    perf_text(t, "Elevation: ", t.font15, 223.5f, 60, kEfbRight, t.white);
     if (r) {
         const bool height_feet = u.settings.height_unit == 1;
         std::snprintf(text, sizeof text, height_feet ? "%d ft" : "%d m",
                       perf_display_int(height_feet ? r->elevation_ft : r->elevation_ft / kFeetPerMetre));
-        perf_text(t, text, t.f15, 223.5f, 60, kEfbLeft, t.white);
+        perf_text(t, text, t.font15, 223.5f, 60, kEfbLeft, t.white);
     }
 
     gfx::draw_rectangle(t.g, t.cyan_pen, 85, 100, 277, 115);
@@ -166,10 +156,10 @@ void perf_draw_airport(const PerfTools& t, EfbUnit& u) {
     static constexpr Row kRows[] = {{"TORA: ", 120, true}, {"TODA: ", 140, false}, {"ASDA: ", 160, true},
                                     {"Slope: ", 180, false}, {"LDA: ", 200, true}};
     for (const Row& row : kRows) {
-        perf_text(t, row.label, t.f15, 223.5f, row.y, kEfbRight, t.white);
+        perf_text(t, row.label, t.font15, 223.5f, row.y, kEfbRight, t.white);
         if (!r || !row.length) continue;
         distance_text(text, sizeof text, r->length_m / kMetresPerFoot, feet);
-        perf_text(t, text, t.f15, 223.5f, row.y, kEfbLeft, t.white);
+        perf_text(t, text, t.font15, 223.5f, row.y, kEfbLeft, t.white);
     }
 
     gfx::draw_rectangle(t.g, t.cyan_pen, 85, 240, 277, 341);

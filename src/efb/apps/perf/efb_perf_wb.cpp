@@ -147,7 +147,7 @@ void draw_summary(const PerfTools& t, const Summary& s, const Units& w) {
         std::snprintf(text, sizeof text, "(%d)", w.whole(efb_weight_limit(c.selector)));
         perf_text(t, text, t.f14, c.x, 346, kEfbCentre, t.white);
         std::snprintf(text, sizeof text, "%d", c.value);
-        perf_text(t, text, t.f18, c.x, 362, kEfbCentre, t.white);
+        perf_text(t, text, t.font18, c.x, 362, kEfbCentre, t.white);
     }
 }
 
@@ -269,7 +269,7 @@ void section_buttons(EfbUnit& u) {
 
 void perf_draw_weight_and_balance(const PerfTools& t, EfbUnit& u) {
     const Units w{u.settings.weight_unit == 1};
-    perf_text(t, "PERFORMANCE - WT AND BAL", t.f15, 223.5f, 10, kEfbCentre, t.white);
+    perf_text(t, "PERFORMANCE - WT AND BAL", t.font15, 223.5f, 10, kEfbCentre, t.white);
     gfx::draw_rectangle(t.g, t.cyan_pen, 85, 42, 277, 333);
     perf_caption(t, "Weight Inputs", 90, 41);
     section_buttons(u);
