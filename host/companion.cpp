@@ -26,6 +26,8 @@ constexpr BlockSpec kBlocks[] = {
 };
 
 bool g_created = false;
+// The simulator's tug state the manager program last told the module, with its request: none at first.
+int32_t g_reported_pushback = fm::kPushbackNone;
 
 // The manager block's fields that the manager program writes.
 constexpr size_t kManagerRecord = 441040;
@@ -47,8 +49,23 @@ constexpr size_t kPushback = 441008;
 constexpr size_t kPushbackSimState = 441024;
 constexpr size_t kPushbackRequest = 441032;
 constexpr size_t kSdkRecordSizes[4] = {3240, 168, 16, 48};
+constexpr int32_t kPushbackSetRecord = 3;
 
 void write_i32(size_t offset, int32_t v) { companion_manager_write(offset, &v, sizeof v); }
+
+// Runs f on the block's mapped view; false when the block is not there or cannot be mapped.
+template <class F>
+bool with_view(const BlockSpec& b, F f) {
+    plat::Mapping m = plat::open_file_mapping(b.name);
+    if (!m) return false;
+    void* view = plat::map_view(m, b.size);
+    if (view) {
+        f(static_cast<uint8_t*>(view));
+        plat::unmap_view(view);
+    }
+    plat::close_mapping(m);
+    return view != nullptr;
+}
 
 }  // namespace
 
@@ -68,15 +85,7 @@ bool companion_create_blocks() {
 
 bool companion_manager_write(size_t offset, const void* bytes, size_t size) {
     if (offset > kManagerRecord || size > kManagerRecord - offset) return false;
-    plat::Mapping m = plat::open_file_mapping(kBlocks[0].name);
-    if (!m) return false;
-    void* view = plat::map_view(m, kBlocks[0].size);
-    if (view) {
-        std::memcpy(static_cast<uint8_t*>(view) + offset, bytes, size);
-        plat::unmap_view(view);
-    }
-    plat::close_mapping(m);
-    return view != nullptr;
+    return with_view(kBlocks[0], [&](uint8_t* view) { std::memcpy(view + offset, bytes, size); });
 }
 
 void companion_manager_request(int32_t request, const std::string& name) {
@@ -115,8 +124,27 @@ void companion_manager_ground_item(int32_t item, int32_t state) {
 void companion_manager_pushback(int32_t request, double distance) {
     companion_manager_write(kPushback, &distance, sizeof distance);
     // The manager reads the simulator's pushback state when it asks: a start only while no tug pushes.
-    write_i32(kPushbackSimState, aircraft().state().pushback);
+    g_reported_pushback = aircraft().state().pushback;
+    write_i32(kPushbackSimState, g_reported_pushback);
     write_i32(kPushbackRequest, request);
+}
+
+void companion_frame() {
+    if (!g_created) return;
+    const int32_t tug = aircraft().state().pushback;
+    int32_t pending = 0;
+    if (tug == g_reported_pushback || !companion_manager_read(kPushbackRequest, &pending, sizeof pending)) return;
+    // The module takes the record only with a request, and publishes its own copy over it otherwise; a
+    // request of its own or the EFB's still waiting is left to be served first.
+    if (pending != 0) return;
+    g_reported_pushback = tug;
+    write_i32(kPushbackSimState, tug);
+    write_i32(kPushbackRequest, kPushbackSetRecord);
+}
+
+bool companion_manager_read(size_t offset, void* bytes, size_t size) {
+    if (offset > kManagerRecord || size > kManagerRecord - offset) return false;
+    return with_view(kBlocks[0], [&](uint8_t* view) { std::memcpy(bytes, view + offset, size); });
 }
 
 bool companion_dump_sdk(const char* path) {
@@ -156,15 +184,7 @@ bool companion_dump_manager(const char* path) {
 
 bool companion_read_sdk(size_t offset, void* bytes, size_t size) {
     if (offset + size > kSdkRecordSizes[0]) return false;
-    plat::Mapping m = plat::open_file_mapping(kBlocks[1].name);
-    if (!m) return false;
-    void* view = plat::map_view(m, kBlocks[1].size);
-    if (view) {
-        std::memcpy(bytes, static_cast<const uint8_t*>(view) + offset, size);
-        plat::unmap_view(view);
-    }
-    plat::close_mapping(m);
-    return view != nullptr;
+    return with_view(kBlocks[1], [&](uint8_t* view) { std::memcpy(bytes, view + offset, size); });
 }
 
 void companion_remove_blocks() {

@@ -22,6 +22,12 @@ void companion_manager_failure(int32_t index, int32_t seconds);
 void companion_manager_key(int32_t command, int32_t virtual_key, int32_t modifiers);
 void companion_manager_ground_item(int32_t item, int32_t state);
 void companion_manager_pushback(int32_t request, double distance);
+// Bytes of the manager block's record from an offset; false while the block is not there.
+bool companion_manager_read(size_t offset, void* bytes, size_t size);
+// Each frame, after the flight model's step: as the manager program watches the simulator, a change of the
+// tug's state since it last told the module goes into the pushback record with a set-the-record request (3),
+// once no other request waits, so that the module and the EFB see a pushback run and end.
+void companion_frame();
 // The four SDK blocks' records one after the other (3240, 168, 16 and 48 bytes) as raw bytes.
 bool companion_dump_sdk(const char* path);
 // The manager block's record (441,040 bytes) into the file; false when it cannot be read or written.

@@ -54,7 +54,6 @@ constexpr double kHardTouchdownFpm = -600.0;
 constexpr double kTugSpeed = 1.0;            // m/s
 constexpr double kTugAccel = 0.5;            // m/s2
 constexpr double kTugTurnRadius = 12.0;      // m
-constexpr int kPushbackNone = 3;
 
 double axis_clamp(double v) { return std::clamp(v, -kAxisMax, kAxisMax); }
 double wrap_pi2(double a) {

@@ -14,6 +14,9 @@
 namespace fm {
 
 // The variant's airplane_geometry limits in degrees.
+// The simulator's pushback state while no tug pushes.
+inline constexpr int kPushbackNone = 3;
+
 struct SurfaceLimits {
     double aileron_up = 20.0, aileron_down = 20.0;
     double elevator_up = 22.5, elevator_down = 19.5;
@@ -70,7 +73,7 @@ struct State {
     bool yaw_damper = false;            // the simulator's own, which the aircraft's takes the place of
     double steering = 0.0;              // -1..1
     // The simulator's pushback tug: 0 pushing straight, 1 turning the tail left, 2 right, 3 none.
-    int pushback = 3;
+    int pushback = kPushbackNone;
     bool on_ground = true;
     double ground_elev_m = 0.0;
     double strut = 0.0;                 // 0..1 compression with the load on the wheels

@@ -39,6 +39,7 @@ const CommandSpec kScenarioCommands[] = {
     {"cdu-type", kCmdCduType, "iq"},
     {"cdu-text", kCmdCduText, "i"},
     {"sdk-dump", kCmdSdkDump, ""},
+    {"manager-dump", kCmdManagerDump, ""},
     {"place", kCmdPlace, "nnnnnw"},
     {"weight", kCmdWeight, "n"},
     {"wind", kCmdWind, "nn"},

@@ -44,6 +44,7 @@ enum ScenarioKind : int32_t {
     kCmdCduType,  // cdu-type CDU "TEXT"        (each character pressed and released)
     kCmdCduText,  // cdu-text CDU               (the screen from the SDK block into CDU<n>_<frame>.txt; --companion)
     kCmdSdkDump,  // sdk-dump                   (the four SDK blocks as --dump-sdk writes them, into SDK_<frame>.bin)
+    kCmdManagerDump,  // manager-dump           (the manager block as --dump-manager writes it, into MANAGER_<frame>.bin)
     // The flight model.
     kCmdPlace,     // place LAT LON ALT HDG KIAS ground|air  (feet, true degrees; in the air trimmed level;
                    // after the first frame it slews for its frame, as the simulator's reposition does)

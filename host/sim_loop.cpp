@@ -202,6 +202,18 @@ void apply_due(const std::vector<ScenarioCommand>& scenario, size_t* next, int64
     g_waiting.resize(kept);
 }
 
+// Named by the frame, in the output folder: a scenario names no path of its own.
+void dump_blocks(const ScenarioCommand& cmd, const char* prefix, const char* what, const char* blocks,
+                 bool (*dump)(const char*)) {
+    char name[48];
+    std::snprintf(name, sizeof name, "/%s_%05" PRId64 ".bin", prefix, g_sim.frame);
+    std::string path = g_sim.out_dir + name;
+    if (dump(path.c_str()))
+        sim_log("%s %s", what, path.c_str());
+    else
+        std::fprintf(stderr, "jexa-sim: line %d: no %s to write (with --companion only)\n", cmd.line, blocks);
+}
+
 }  // namespace
 
 void apply_scenario_command(const ScenarioCommand& cmd) {
@@ -327,17 +339,8 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
         if (!write_cdu_text(static_cast<int32_t>(a[0].number)))
             std::fprintf(stderr, "jexa-sim: line %d: no CDU screen to write (the SDK block needs --companion)\n", cmd.line);
         break;
-    case kCmdSdkDump: {
-        // Named by the frame, in the output folder: a scenario names no path of its own.
-        char name[32];
-        std::snprintf(name, sizeof name, "/SDK_%05" PRId64 ".bin", g_sim.frame);
-        std::string path = g_sim.out_dir + name;
-        if (companion_dump_sdk(path.c_str()))
-            sim_log("sdk-dump %s", path.c_str());
-        else
-            std::fprintf(stderr, "jexa-sim: line %d: no SDK blocks to write (they need --companion)\n", cmd.line);
-        break;
-    }
+    case kCmdSdkDump: return dump_blocks(cmd, "SDK", "sdk-dump", "SDK blocks", companion_dump_sdk);
+    case kCmdManagerDump: return dump_blocks(cmd, "MANAGER", "manager-dump", "manager block", companion_dump_manager);
     case kCmdPlace:
         aircraft_place(a[0].number, a[1].number, a[2].number, a[3].number, a[4].number, a[5].text == "ground");
         break;
@@ -437,6 +440,7 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
         if (g_ground_tiles.is_open())
             aircraft().set_elevation(g_ground_tiles.elevation_ft(aircraft().state().lat_deg, aircraft().state().lon_deg));
         flight_model_step();
+        companion_frame();
         traffic_step(frame_ms(frame) / 1000.0);
         weather_frame(aircraft().state().lat_deg, aircraft().state().lon_deg);
         if (settings.realtime)

@@ -23,7 +23,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # on the full panel, except for the demo, whose pictures are half of what it shows.
 FRAMES = {
     "approach": 6400, "autoflight": 5600, "autoflight_turn": 4400, "cruise": 1800, "demo": 870,
-    "disengage": 600, "engine_start": 3400, "flight": 7000, "go_around": 9000, "gs_capture": 3800, "host_inputs": 201,
+    "disengage": 600, "efb_ground": 880, "engine_start": 3400, "flight": 7000, "go_around": 9000, "gs_capture": 3800, "host_inputs": 201,
     "landing": 1000, "links": 300, "lnav_descent": 5400, "pushback": 1400, "route_edits": 300, "rto": 520,
     "vor_capture": 3400,
 }

@@ -2,12 +2,16 @@
 // keyboard and saved as a panel state lands in the run's Documents copy, and DOORS opens the left forward entry
 // door; the snapshots show SAVE AND LOAD with the keyboard, its save notice and the DOORS page. Then REFUEL
 // calls the fuel truck and fills the centre tank, GROUND SUPPORT brings the ground power cart, and PUSHBACK
-// takes a distance typed in feet (the run's EFB.ini keeps weights in kilograms and distances in feet).
+// takes a distance typed in feet (the run's EFB.ini keeps weights in kilograms and distances in feet); with
+// the towing lever pinned from the page, START NOW pushes the aircraft back that distance, the FMC stops the
+// tug there, and the page offers STOP NOW only while the tug pushes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -22,12 +26,15 @@ namespace efb_ground_run_test {
 namespace {
 
 const sim_run::Shared& ground_run() {
-    sim_run::RunInputs inputs{sim_run::scenario_file("efb_ground.txt"), 600,
-                              "--companion --dump-manager '@RUN@/manager.bin'"};
+    sim_run::RunInputs inputs{sim_run::scenario_file("efb_ground.txt"), 880,
+                              "--companion --dump-manager '@RUN@/manager.bin' --trace '@RUN@/trace.csv'"};
     inputs.documents = {{"Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/EFB.ini",
                          "[EFB1]\nSyncUnits=0\nWeightUnit=0\nDistanceUnit=1\n"}};
     return sim_run::shared_run(inputs);
 }
+
+// The manager block as the scenario dumps it before the pushback, which sends the ground vehicles away.
+constexpr const char* kBeforePushback = "out/MANAGER_00570.bin";
 
 // The manager block's ground-service record of a vehicle at the run's end: its in-place flag and its state.
 std::pair<int, int32_t> vehicle(const std::string& block, int item) {
@@ -126,7 +133,7 @@ TEST(EfbGroundRun, RefuelCallsTheFuelTruckAndFillsTheCentreTankTowardTheTypedQua
     EXPECT_LT(after.front().first, 440);
     EXPECT_GT(after.back().second, after.front().second);
     EXPECT_LT(after.back().second * kCenterTankCapacityKg, 5000.0) << "still short of 5,000 kg";
-    const std::string block = run.file("manager.bin");
+    const std::string block = run.file(kBeforePushback);
     EXPECT_EQ(vehicle(block, 3), std::make_pair(1, int32_t(1))) << "the fuel truck in place";
 }
 
@@ -144,7 +151,7 @@ TEST(EfbGroundRun, GroundSupportConnectsTheGroundPowerCart) {
     EXPECT_TRUE(grey_face(set.at(150, 160))) << "Connect offered while parked";
     EXPECT_TRUE(grey_face(set.at(150, 545))) << "SET still offered, reading DONE";
     EXPECT_FALSE(grey_face(opened.at(150, 545))) << "SET disabled before an edit";
-    EXPECT_EQ(vehicle(run.file("manager.bin"), 0), std::make_pair(1, int32_t(1))) << "the cart in place";
+    EXPECT_EQ(vehicle(run.file(kBeforePushback), 0), std::make_pair(1, int32_t(1))) << "the cart in place";
 }
 
 TEST(EfbGroundRun, PushbackTakesADistanceTypedInFeet) {
@@ -165,6 +172,103 @@ TEST(EfbGroundRun, PushbackTakesADistanceTypedInFeet) {
     double metres;
     std::memcpy(&metres, block.data() + 441008, sizeof metres);
     EXPECT_NEAR(metres, 328 / 3.28084, 0.01);
+}
+
+// The PUSHBACK page's frames of the run: before the pin, pinned, while the tug pushes, after it stopped.
+constexpr int kBeforePin = 566, kPinned = 600, kPushing = 640, kStopped = 870;
+constexpr int kStartClick = 608;
+constexpr uint32_t kTugKey = 66483, kTugStopKey = 66533;
+
+// Metres behind the aircraft's heading at the start, and to its left, from the position at the start.
+struct Pushed {
+    double behind, to_left;
+};
+Pushed pushed(const std::map<std::string, double>& start, const std::map<std::string, double>& row) {
+    constexpr double kR = 6371008.8, kD = 3.14159265358979323846 / 180.0;
+    const double north = (row.at("lat") - start.at("lat")) * kD * kR;
+    const double east = (row.at("lon") - start.at("lon")) * kD * kR * std::cos(start.at("lat") * kD);
+    const double h = start.at("hdg_true") * kD;
+    return {-(north * std::cos(h) + east * std::sin(h)), -(-north * std::sin(h) + east * std::cos(h))};
+}
+
+TEST(EfbGroundRun, PushbackFromThePagePushesTheTypedDistanceTailFirstAndStops) {
+    const sim_run::Shared& run = ground_run();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const auto rows = sim_run::trace_rows(run.file("trace.csv"));
+    ASSERT_GE(rows.size(), 870u);
+    std::map<int, const std::map<std::string, double>*> by_frame;
+    for (const auto& r : rows) by_frame[int(r.at("frame"))] = &r;
+    ASSERT_TRUE(by_frame.count(kStartClick) && by_frame.count(kStopped));
+    const auto& start = *by_frame[kStartClick];
+    // Parked until START NOW: the pin alone moves nothing.
+    for (const auto& [frame, row] : by_frame) {
+        if (frame > kStartClick) break;
+        EXPECT_DOUBLE_EQ(pushed(start, *row).behind, 0.0) << "frame " << frame;
+    }
+    double last = 0.0;
+    int moving_to = 0;
+    for (const auto& [frame, row] : by_frame) {
+        if (frame <= kStartClick) continue;
+        const Pushed p = pushed(start, *row);
+        EXPECT_GE(p.behind, last - 1e-9) << "never forward, frame " << frame;
+        EXPECT_NEAR(p.to_left, 0.0, 0.05) << "straight back, frame " << frame;
+        EXPECT_DOUBLE_EQ(row->at("hdg_true"), start.at("hdg_true"));
+        if (p.behind > last) moving_to = frame;
+        last = p.behind;
+    }
+    const double metres = 328 / 3.28084;
+    EXPECT_GE(last, metres) << "the whole typed distance";
+    EXPECT_LT(last, metres + 2.0) << "and the tug's coming to rest, no more";
+    EXPECT_LT(moving_to, kStopped) << "at rest before the run's end";
+    EXPECT_EQ(by_frame[kStopped]->at("gs_kt"), 0.0);
+    // The tug is called once by the page and sent away once, by the FMC at the distance.
+    std::vector<sim_run::KeyLine> tug;
+    for (const sim_run::KeyLine& k : sim_run::key_lines(run.log()))
+        if (k.id == kTugKey || k.id == kTugStopKey) tug.push_back(k);
+    ASSERT_EQ(tug.size(), 2u);
+    EXPECT_EQ(tug[0].id, kTugKey);
+    EXPECT_EQ(tug[0].frame, kStartClick);
+    EXPECT_EQ(tug[1].id, kTugStopKey);
+    EXPECT_GT(tug[1].frame, kPushing);
+    EXPECT_LE(tug[1].frame, moving_to);
+    EXPECT_NE(run.log().find("frame 608: sound play Switches\\Jexa737VIZ_ParkingBrakeRelease.wav"), std::string::npos)
+        << "the start releases the parking brake";
+    const std::string end = run.file("manager.bin");
+    EXPECT_EQ(vehicle(end, 0), std::make_pair(0, int32_t(0))) << "the cart gone with the brake off";
+    EXPECT_EQ(vehicle(end, 3), std::make_pair(0, int32_t(0))) << "the fuel truck too";
+}
+
+// START NOW's label, by its white pixels in the button's text row.
+int label_white(const Screen& s) { return s.white_in(165, 430, 117, 22); }
+int label_left(const Screen& s) {
+    for (int x = 165; x < 282; ++x)
+        if (s.white_in(x, 430, 1, 22) > 0) return x;
+    return -1;
+}
+
+TEST(EfbGroundRun, PushbackPageOffersStopOnlyWhileTheTugPushes) {
+    const sim_run::Shared& run = ground_run();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const Screen before = snapshot(run, kBeforePin), pinned = snapshot(run, kPinned);
+    const Screen pushing = snapshot(run, kPushing), stopped = snapshot(run, kStopped);
+    ASSERT_NE(before.dc, nullptr);
+    ASSERT_NE(pinned.dc, nullptr);
+    ASSERT_NE(pushing.dc, nullptr);
+    ASSERT_NE(stopped.dc, nullptr);
+    // The pin's two diamonds, Install at (12, 75) and Remove at (235.5, 75).
+    EXPECT_EQ(before.count(20, 84, 14, 12, green), 0) << "no pin yet";
+    EXPECT_GT(before.count(243, 84, 14, 12, green), 20);
+    for (const Screen* s : {&pinned, &pushing, &stopped}) {
+        EXPECT_GT(s->count(20, 84, 14, 12, green), 20) << "the pin installed";
+        EXPECT_EQ(s->count(243, 84, 14, 12, green), 0);
+        EXPECT_TRUE(grey_face(s->at(175, 430))) << "the start/stop button enabled";
+    }
+    EXPECT_EQ(label_white(pinned), label_white(before)) << "START NOW before and after the pin";
+    EXPECT_EQ(label_white(stopped), label_white(pinned)) << "START NOW again once the tug has gone";
+    EXPECT_NE(label_white(pushing), label_white(pinned)) << "STOP NOW while it pushes";
+    // STOP NOW is a letter shorter than START NOW and far shorter than UNAVAILABLE: it starts further in.
+    EXPECT_GT(label_left(pushing), label_left(pinned));
+    EXPECT_GT(pushing.white_in(196, 150, 30, 17), 30) << "the distance still shown";
 }
 
 }  // namespace
