@@ -18,7 +18,16 @@ import re
 import shlex
 import sys
 
-from clang import cindex
+try:
+    from clang import cindex
+except ImportError:
+    # The bindings come with the system's python3-clang (scripts/bootstrap.sh); another interpreter on the
+    # PATH (a pyenv shim) lacks them, so hand the run to the system one rather than fail without a word.
+    SYSTEM_PYTHON = "/usr/bin/python3"
+    if os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) and os.access(SYSTEM_PYTHON, os.X_OK):
+        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, os.path.abspath(__file__)] + sys.argv[1:])
+    sys.exit("check_writers: the libclang Python bindings are missing: install python3-clang "
+             "(scripts/bootstrap.sh does)")
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
