@@ -2,6 +2,7 @@
 // 447 x 591 screen read in design units.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "platform/gfx.h"
@@ -35,10 +36,20 @@ struct Screen {
         return n;
     }
     // Pixels near white within a box: text.
-    int white_in(int x, int y, int w, int h) const {
-        return count(x, y, w, h, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
-    }
+    int white_in(int x, int y, int w, int h) const;
 };
+
+// Near white: text.
+inline bool white(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
+
+inline int Screen::white_in(int x, int y, int w, int h) const { return count(x, y, w, h, white); }
+
+// A gauge's snapshot at a frame of a run, by the name the host writes it under.
+inline Screen snapshot(const sim_run::Shared& run, int frame, const char* gauge = "EFB1_Screen_POPUP") {
+    char name[96];
+    std::snprintf(name, sizeof name, "out/%s_f%05d.png", gauge, frame);
+    return Screen((run.dir / name).string());
+}
 
 // A usable button's grey face.
 inline bool grey_face(uint32_t v) {

@@ -16,7 +16,7 @@ bool apron_grey(int r, int g, int b) { return r == g && g == b && r > 60 && r < 
 TEST(EfbMapRun, AirportMapOpensOnTheOriginWithTheAircraftOnItsApron) {
     const sim_run::Shared& run = efb_demo::demo_on_2d_panel();
     ASSERT_EQ(run.status, 0) << run.problem;
-    efb_demo::Screen s((run.dir / "out/EFB1_Screen_POPUP_f00185.png").string());
+    const efb_demo::Screen s = efb_demo::snapshot(run, 185);
     ASSERT_NE(s.dc, nullptr);
     EXPECT_GT(s.white_in(160, 0, 130, 20), 40) << "AIRPORT MAP";
     EXPECT_GT(s.white_in(210, 22, 55, 22), 20) << "the airport's ident";
@@ -37,7 +37,7 @@ TEST(EfbMapRun, AirportMapOpensOnTheOriginWithTheAircraftOnItsApron) {
 TEST(EfbMapRun, TheIdentPageNamesTheDemoMapSet) {
     const sim_run::Shared& run = efb_demo::demo_on_2d_panel();
     ASSERT_EQ(run.status, 0) << run.problem;
-    efb_demo::Screen s((run.dir / "out/EFB1_Screen_POPUP_f00145.png").string());
+    const efb_demo::Screen s = efb_demo::snapshot(run, 145);
     ASSERT_NE(s.dc, nullptr);
     EXPECT_GT(s.white_in(380, 240, 67, 20), 60);
 }

@@ -14,8 +14,9 @@ namespace {
 
 using efb_demo::demo_on_2d_panel;
 using efb_demo::Screen;
+using efb_demo::white;
+using efb_demo::snapshot;
 
-bool white(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
 bool magenta(int r, int g, int b) { return r > 150 && b > 150 && g < 120; }
 bool green(int r, int g, int b) { return g > 120 && r < 100 && b < 100; }
 bool amber(int r, int g, int b) { return r > 180 && g > 120 && b < 100; }
@@ -24,7 +25,7 @@ bool dark_green(int r, int g, int b) { return g > r + 40 && g > b + 40 && g < 16
 TEST(EfbPerfRun, WeightAndBalanceShowsTheSimulatorsLoading) {
     const sim_run::Shared& run = demo_on_2d_panel();
     ASSERT_EQ(run.status, 0) << run.problem;
-    Screen s((run.dir / "out/EFB1_Screen_POPUP_f00236.png").string());
+    const Screen s = snapshot(run, 236);
     ASSERT_NE(s.dc, nullptr);
     EXPECT_GT(s.count(170, 0, 110, 20, white), 30) << "PERFORMANCE - WT AND BAL";
     EXPECT_GT(s.count(92, 53, 10, 10, dark_green), 50) << "PAX is the tab shown";
@@ -41,7 +42,7 @@ TEST(EfbPerfRun, WeightAndBalanceShowsTheSimulatorsLoading) {
 TEST(EfbPerfRun, TakeoffEntriesTakeTheWeightsAndTheFmcAirport) {
     const sim_run::Shared& run = demo_on_2d_panel();
     ASSERT_EQ(run.status, 0) << run.problem;
-    Screen s((run.dir / "out/EFB1_Screen_POPUP_f00260.png").string());
+    const Screen s = snapshot(run, 260);
     ASSERT_NE(s.dc, nullptr);
     EXPECT_GT(s.count(150, 0, 150, 20, white), 30) << "PERFORMANCE - TAKEOFF";
     EXPECT_GT(s.count(130, 68, 80, 25, magenta), 20) << "the FMC's departure airport";

@@ -18,11 +18,13 @@ namespace gfx = plat::gfx;
 using efb_demo::demo_on_2d_panel;
 using efb_demo::grey_face;
 using efb_demo::Screen;
+using efb_demo::white;
+using efb_demo::snapshot;
 
 TEST(EfbScreenRun, PwrOpensTheMainMenuWithItsApplications) {
     const sim_run::Shared& run = demo_on_2d_panel();
     ASSERT_EQ(run.status, 0) << run.problem;
-    Screen s((run.dir / "out/EFB1_Screen_POPUP_f00122.png").string());
+    const Screen s = snapshot(run, 122);
     ASSERT_NE(s.dc, nullptr);
     ASSERT_EQ(gfx::dc_width(s.dc), 447);
     const uint32_t background = s.at(223, 400);
@@ -38,7 +40,7 @@ TEST(EfbScreenRun, PwrOpensTheMainMenuWithItsApplications) {
 TEST(EfbScreenRun, IdentPageShowsTheTailAndTheZuluTime) {
     const sim_run::Shared& run = demo_on_2d_panel();
     ASSERT_EQ(run.status, 0) << run.problem;
-    Screen s((run.dir / "out/EFB1_Screen_POPUP_f00145.png").string());
+    const Screen s = snapshot(run, 145);
     ASSERT_NE(s.dc, nullptr);
     EXPECT_GT(s.white_in(365, 90, 75, 20), 40) << "the tail id after TAIL ID:";
     EXPECT_GT(s.white_in(345, 120, 75, 20), 40) << "the time after TIME:";
@@ -65,8 +67,8 @@ bool dark_green(uint32_t v) {
 TEST(EfbScreenRun, VideoShowsTheChosenCameraLargeAndFramesItsThumbnail) {
     const sim_run::Shared& run = demo_on_2d_panel();
     ASSERT_EQ(run.status, 0) << run.problem;
-    Screen identification((run.dir / "out/EFB1_Screen_POPUP_f00358.png").string());
-    Screen left_door((run.dir / "out/EFB1_Screen_POPUP_f00371.png").string());
+    const Screen identification = snapshot(run, 358);
+    const Screen left_door = snapshot(run, 371);
     ASSERT_NE(identification.dc, nullptr);
     ASSERT_NE(left_door.dc, nullptr);
     EXPECT_GT(identification.white_in(140, 0, 170, 20), 20) << "VIDEO SURVEILLANCE";

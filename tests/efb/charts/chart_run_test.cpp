@@ -18,8 +18,9 @@ namespace gfx = plat::gfx;
 using efb_demo::demo_on_2d_panel;
 using efb_demo::grey_face;
 using efb_demo::Screen;
+using efb_demo::white;
+using efb_demo::snapshot;
 
-bool white(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
 bool cyan(int r, int g, int b) { return b > 150 && g > 150 && r < 100; }
 bool green(int r, int g, int b) { return g > 150 && r < 120 && b < 120; }
 
@@ -29,23 +30,23 @@ TEST(ChartRun, TheClipOfTheAnnouncedAirportOpensItsDiagram) {
     const std::string summary = sim_run::read_file(run.dir / "out/summary.txt");
     EXPECT_NE(summary.find("chart requests    2\n"), std::string::npos) << "one request for each airport";
 
-    Screen setup((run.dir / "out/EFB2_Screen_POPUP_f00213.png").string());
+    const Screen setup = snapshot(run, 213, "EFB2_Screen_POPUP");
     ASSERT_NE(setup.dc, nullptr);
     EXPECT_TRUE(grey_face(setup.at(370, 125))) << "ROUTE SETUP's USE ARPTS FROM FMS";
     EXPECT_FALSE(grey_face(setup.at(370, 265))) << "COMPLETE, with no airport yet, is disabled";
 
-    Screen list((run.dir / "out/EFB2_Screen_POPUP_f00235.png").string());
+    const Screen list = snapshot(run, 235, "EFB2_Screen_POPUP");
     ASSERT_NE(list.dc, nullptr);
     EXPECT_TRUE(grey_face(list.at(200, 115))) << "the clip's one row";
     EXPECT_FALSE(grey_face(list.at(200, 185))) << "and no second";
     EXPECT_GT(list.count(35, 130, 150, 20, white), 40) << "10-9 (AIRPORT DIAGRAM)";
     EXPECT_GT(list.count(131, 493, 54, 38, green), 0) << "KSEA's tab chosen";
 
-    Screen chart((run.dir / "out/EFB2_Screen_POPUP_f00243.png").string());
+    const Screen chart = snapshot(run, 243, "EFB2_Screen_POPUP");
     ASSERT_NE(chart.dc, nullptr);
     EXPECT_GT(chart.count(100, 100, 250, 300, white), 30000) << "the diagram's white sheet fills the view";
     EXPECT_EQ(chart.count(0, 0, 447, 60, white) < 3000, true) << "only texts in the header band";
-    Screen turned((run.dir / "out/EFB2_Screen_POPUP_f00257.png").string());
+    const Screen turned = snapshot(run, 257, "EFB2_Screen_POPUP");
     ASSERT_NE(turned.dc, nullptr);
     EXPECT_TRUE(grey_face(turned.at(350, 90))) << "the menu shown: NIGHT MODE";
     // Turned a quarter, the diagram's header bar runs down its right side.
@@ -54,8 +55,8 @@ TEST(ChartRun, TheClipOfTheAnnouncedAirportOpensItsDiagram) {
     EXPECT_GT(turned.at(223, 150) & 0xff, 200u);
 
     // NEAREST AIRPORTS at the gate: the airports of the criteria, their box drawn; without the criteria none.
-    Screen nearest((run.dir / "out/EFB2_Screen_POPUP_f00288.png").string());
-    Screen all((run.dir / "out/EFB2_Screen_POPUP_f00298.png").string());
+    const Screen nearest = snapshot(run, 288, "EFB2_Screen_POPUP");
+    const Screen all = snapshot(run, 298, "EFB2_Screen_POPUP");
     ASSERT_NE(nearest.dc, nullptr);
     ASSERT_NE(all.dc, nullptr);
     for (const Screen* page : {&nearest, &all}) {
@@ -75,9 +76,9 @@ TEST(ChartRun, TheClipOfTheAnnouncedAirportOpensItsDiagram) {
 TEST(ChartRun, ARouteSetupBoxIsFilledFromTheAirportSearch) {
     const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
     ASSERT_EQ(run.status, 0) << run.problem;
-    Screen typed((run.dir / "out/EFB2_Screen_POPUP_f00648.png").string());
-    Screen found((run.dir / "out/EFB2_Screen_POPUP_f00660.png").string());
-    Screen chosen((run.dir / "out/EFB2_Screen_POPUP_f00675.png").string());
+    const Screen typed = snapshot(run, 648, "EFB2_Screen_POPUP");
+    const Screen found = snapshot(run, 660, "EFB2_Screen_POPUP");
+    const Screen chosen = snapshot(run, 675, "EFB2_Screen_POPUP");
     ASSERT_NE(typed.dc, nullptr);
     ASSERT_NE(found.dc, nullptr);
     ASSERT_NE(chosen.dc, nullptr);

@@ -15,8 +15,9 @@ namespace {
 using efb_demo::demo_on_2d_panel;
 using efb_demo::grey_face;
 using efb_demo::Screen;
+using efb_demo::white;
+using efb_demo::snapshot;
 
-bool white(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
 bool dark(int r, int g, int b) { return r <= 90 && g <= 90 && b <= 90; }
 
 const std::string kCache = "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/EFB/temp/FCTM/";
@@ -24,7 +25,7 @@ const std::string kCache = "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ
 TEST(DocRun, LibraryTilesHoldTheDemosManuals) {
     const sim_run::Shared& run = demo_on_2d_panel();
     ASSERT_EQ(run.status, 0) << run.problem;
-    Screen s((run.dir / "out/EFB1_Screen_POPUP_f00275.png").string());
+    const Screen s = snapshot(run, 275);
     ASSERT_NE(s.dc, nullptr);
     // FCTM, the 60-character name and QRH, in name order, two a row.
     for (const auto& p : {std::pair{100, 160}, {330, 160}, {100, 230}}) EXPECT_TRUE(grey_face(s.at(p.first, p.second)));
@@ -37,7 +38,7 @@ TEST(DocRun, LibraryTilesHoldTheDemosManuals) {
 TEST(DocRun, ContentsOfTheFctmWithFuelSystemExpanded) {
     const sim_run::Shared& run = demo_on_2d_panel();
     ASSERT_EQ(run.status, 0) << run.problem;
-    Screen s((run.dir / "out/EFB1_Screen_POPUP_f00292.png").string());
+    const Screen s = snapshot(run, 292);
     ASSERT_NE(s.dc, nullptr);
     EXPECT_GT(s.count(80, 0, 290, 20, white), 100) << "DOCUMENTS:TABLE OF CONTENTS";
     for (int row : {0, 1, 5, 6}) EXPECT_TRUE(grey_face(s.at(8, 84 + int(29.5 * row)))) << "expander of row " << row;
@@ -51,8 +52,8 @@ TEST(DocRun, ContentsOfTheFctmWithFuelSystemExpanded) {
 TEST(DocRun, PagesComeFromTheReaderAndTurnWithPgdn) {
     const sim_run::Shared& run = demo_on_2d_panel();
     ASSERT_EQ(run.status, 0) << run.problem;
-    Screen page4((run.dir / "out/EFB1_Screen_POPUP_f00304.png").string());
-    Screen page5((run.dir / "out/EFB1_Screen_POPUP_f00318.png").string());
+    const Screen page4 = snapshot(run, 304);
+    const Screen page5 = snapshot(run, 318);
     ASSERT_NE(page4.dc, nullptr);
     ASSERT_NE(page5.dc, nullptr);
     for (const Screen* s : {&page4, &page5}) {
@@ -75,7 +76,7 @@ TEST(DocRun, PagesComeFromTheReaderAndTurnWithPgdn) {
 TEST(DocRun, AWholeWordSearchTypedOnTheKeyboardFindsTheBoostPump) {
     const sim_run::Shared& run = demo_on_2d_panel();
     ASSERT_EQ(run.status, 0) << run.problem;
-    Screen results((run.dir / "out/EFB2_Screen_POPUP_f00399.png").string());
+    const Screen results = snapshot(run, 399, "EFB2_Screen_POPUP");
     ASSERT_NE(results.dc, nullptr);
     EXPECT_GT(results.count(5, 5, 200, 20, white), 100) << "Search:\"FUEL PUMP\"";
     EXPECT_TRUE(grey_face(results.at(100, 95))) << "the first hit's bar";

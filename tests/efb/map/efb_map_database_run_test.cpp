@@ -10,7 +10,7 @@ namespace efb_map_database_run {
 TEST(EfbMapDatabaseRun, TheMapSetsCountGoesOnAtTheNextLine) {
     const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
     ASSERT_EQ(run.status, 0) << run.problem;
-    efb_demo::Screen s((run.dir / "out/EFB1_Screen_POPUP_f00145.png").string());
+    const efb_demo::Screen s = efb_demo::snapshot(run, 145);
     ASSERT_NE(s.dc, nullptr);
     EXPECT_GT(s.white_in(10, 241, 200, 18), 200) << "AIRPORT MAP DATABASE:";
     EXPECT_EQ(s.white_in(437, 236, 10, 44), 0) << "nothing reaches the right edge";

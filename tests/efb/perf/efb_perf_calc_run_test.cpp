@@ -11,19 +11,20 @@
 namespace {
 
 using efb_demo::Screen;
+using efb_demo::white;
+using efb_demo::snapshot;
 
 const sim_run::Shared& perf_run() {
     return sim_run::shared_run({sim_run::scenario_file("efb_perf.txt"), 330});
 }
 
-bool white(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
 bool green(int r, int g, int b) { return g > 120 && r < 100 && b < 100; }
 bool grey(int r, int g, int b) { return r > 80 && r < 150 && std::abs(r - g) < 12 && std::abs(g - b) < 12; }
 
 TEST(EfbPerfClickRun, ChosenListItemsShowAndOfferCalc) {
     const sim_run::Shared& run = perf_run();
     ASSERT_EQ(run.status, 0) << run.problem;
-    Screen s((run.dir / "out/EFB1_Screen_POPUP_f00288.png").string());
+    const Screen s = snapshot(run, 288);
     ASSERT_NE(s.dc, nullptr);
     // Both lists closed on their items: the item texts stand in the boxes, in green.
     EXPECT_GT(s.count(232, 180, 80, 20, green), 40) << "A/C ON";
@@ -36,8 +37,8 @@ TEST(EfbPerfClickRun, ChosenListItemsShowAndOfferCalc) {
 TEST(EfbPerfClickRun, CalcShowsTheTakeoffSpeeds) {
     const sim_run::Shared& run = perf_run();
     ASSERT_EQ(run.status, 0) << run.problem;
-    Screen before((run.dir / "out/EFB1_Screen_POPUP_f00288.png").string());
-    Screen s((run.dir / "out/EFB1_Screen_POPUP_f00320.png").string());
+    const Screen before = snapshot(run, 288);
+    const Screen s = snapshot(run, 320);
     ASSERT_NE(s.dc, nullptr);
     ASSERT_NE(before.dc, nullptr);
     // The results box below the weights: empty before CALC, then V1, VR and V2 with the rest.

@@ -62,16 +62,11 @@ std::vector<std::pair<int, double>> centre_levels(const std::string& log) {
 
 using efb_demo::grey_face;
 using efb_demo::Screen;
+using efb_demo::snapshot;
 
 bool cyan(int r, int g, int b) { return r < 120 && g > 150 && b > 150; }
 bool grey(int r, int g, int b) { return r == g && g == b && r > 60 && r < 140; }
 bool green(int r, int g, int b) { return r < 100 && g > 150 && b < 100; }
-
-Screen snapshot(const sim_run::Shared& run, int frame) {
-    char name[64];
-    std::snprintf(name, sizeof name, "out/EFB1_Screen_POPUP_f%05d.png", frame);
-    return Screen((run.dir / name).string());
-}
 
 TEST(EfbGroundRun, TheTypedNameIsSavedAsAPanelState) {
     const sim_run::Shared& run = ground_run();
