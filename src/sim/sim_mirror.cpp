@@ -434,6 +434,7 @@ void step_exits_and_needle() {
     // still reads the old value, and taking that would undo the toggle.
     for (int i = 0; i < 4; ++i) {
         const double now = avar("EXIT CONTROL", "Bool", i, g_exits_seen[i]);
+        if (!std::isfinite(now)) continue;   // NaN never equals the last value: it would open the door each frame
         if (now != g_exits_seen[i]) g_doors[door[i]].open = now != 0.0;
         g_exits_seen[i] = now;
     }

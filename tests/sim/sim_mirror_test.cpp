@@ -295,6 +295,7 @@ TEST_F(MirrorTest, AnExitIsTakenOnlyWhenTheSimulatorChangesIt) {
         {0, -1, 0}, {0, 1, 1}, {0, -1, 1}, {1, -1, 1},   // opened here, then by the simulator
         {1, 0, 0},  {1, -1, 0}, {0, -1, 0},              // closed here, the simulator follows
         {1, -1, 1}, {0, -1, 0},                          // the simulator's own open and close
+        {NAN, -1, 0}, {NAN, 1, 1}, {NAN, -1, 1},         // a value that is no number changes nothing
     };
     for (const Step& s : steps) {
         sim.set_aircraft_var("EXIT CONTROL", "Bool", 0, s.exit);
