@@ -15,7 +15,7 @@ plat::gfx::Font du_font_create(int32_t family, float em_pixels) {
     {
         // The families go only at graphics stop, after the drawing threads are joined; the lock keeps a
         // restart's new family from being read half made.
-        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+        std::lock_guard<std::mutex> lock(g_font_families_mutex);
         const plat::gfx::FontFamily& f = g_font_families[family];
         if (f && plat::gfx::font_family_name(f) == kDuFontFamilyNames[family])
             font = plat::gfx::font_create(f, em_pixels);

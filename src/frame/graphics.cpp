@@ -21,6 +21,7 @@
 
 std::atomic<uint8_t> g_graphics_started{0};
 plat::gfx::FontFamily g_font_families[kFontFamilyCount];
+std::mutex g_font_families_mutex;
 
 namespace {
 
@@ -68,8 +69,11 @@ plat::gfx::FontFamily load_family(int i) {
 
 int32_t start_graphics() {
     g_graphics_started = 1;
-    for (int i = 0; i < kFontFamilyCount; ++i)
-        if (!g_font_families[i]) g_font_families[i] = load_family(i);
+    {
+        std::lock_guard<std::mutex> lock(g_font_families_mutex);
+        for (int i = 0; i < kFontFamilyCount; ++i)
+            if (!g_font_families[i]) g_font_families[i] = load_family(i);
+    }
     efb_load_resources();
     for (DrawingThread& t : g_threads) {
         if (*t.run) continue;
@@ -87,9 +91,12 @@ void stop_graphics() {
     if (!g_graphics_started) return;
     // Nothing draws from here on: what the drawing uses goes next.
     g_graphics_started = 0;
-    for (plat::gfx::FontFamily& family : g_font_families) {
-        plat::gfx::font_family_delete(family);
-        family = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_font_families_mutex);
+        for (plat::gfx::FontFamily& family : g_font_families) {
+            plat::gfx::font_family_delete(family);
+            family = nullptr;
+        }
     }
     // The textures are the drawing library's objects: a restart builds them again at the next picture.
     dot_textures_forget_all();
@@ -115,4 +122,4 @@ void graphics_disconnect() {
 }
 
 LOAD_VALUES_RELEASE(stop_graphics)
-LOAD_VALUES(g_font_families, g_graphics_started, g_threads)
+LOAD_VALUES(g_font_families, g_font_families_mutex, g_graphics_started, g_threads)
