@@ -8,6 +8,7 @@
 
 #include "base/numeric.h"
 #include "base/state_lock.h"
+#include "base/work_crew.h"
 #include "cdu/screen/cdu_compose.h"
 #include "displays/display_unit.h"
 #include "displays/engine/engine_display.h"
@@ -149,8 +150,14 @@ void draw_half(gfx::Graphics g, int32_t u, const UnitFrame& f, int32_t h, int32_
     case kFormatCdu:
         if (u == 4 || u == 5) {
             observe("cdu_compose_screen", u, h, format);
-            cdu_compose_screen(g, u - 4);
-            g_cdu_composed_tick[u - 4] = f.tick;
+            // The pass composes each screen before the units draw beside each other; a unit drawn on its own
+            // composes as it draws.
+            if (g_cdu_composed_tick[u - 4] == f.tick) {
+                cdu_draw_published(g, u - 4);
+            } else {
+                cdu_compose_screen(g, u - 4);
+                g_cdu_composed_tick[u - 4] = f.tick;
+            }
         }
         break;
     case kFormatIsfd:
@@ -282,34 +289,53 @@ bool render_display_unit(int32_t u) {
     return drew;
 }
 
-void display_render_pass(void (*idle)()) {
-    int32_t pause = 0;
-    for (int32_t u = 0; u < kDisplayUnitCount; ++u) {
-        if (!g_render_thread_run) return;
-        bool due;
-        int32_t tick;
-        {
-            // The options are the update's: the first update sets their defaults while this thread runs.
-            std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-            due = unit_due(u);
-            tick = saturate_to_i32(g_tok_tick18.value.n);
-            pause = render_pause_ms(g_options.ScreenFPS);
-        }
-        if (due) {
-            if (!render_display_unit(u)) g_du_work_stale[u].store(1);
-            std::atomic_ref<int32_t>(g_display_units[u].frame_ready).store(1);
-        }
-        if (u == 4 || u == 5) cdu_text_upkeep(u - 4, tick);
-        for (int32_t ms = 0; ms < pause && g_render_thread_run;) {
-            if (idle) idle();
-            if (plat::sleep_or_frame_work(1)) ++ms;
+namespace {
+
+// One unit's turn, on whichever thread the pass gave it to.
+void draw_due_unit(int32_t u) {
+    if (!render_display_unit(u)) g_du_work_stale[u].store(1);
+    std::atomic_ref<int32_t>(g_display_units[u].frame_ready).store(1);
+}
+
+}  // namespace
+
+void display_render_pass(void (*idle)(), WorkCrew* crew) {
+    if (!g_render_thread_run) return;
+    bool due[kDisplayUnitCount];
+    int32_t tick, pause;
+    {
+        // The options are the update's: the first update sets their defaults while this thread runs.
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+        for (int32_t u = 0; u < kDisplayUnitCount; ++u) due[u] = unit_due(u);
+        tick = saturate_to_i32(g_tok_tick18.value.n);
+        pause = render_pause_ms(g_options.ScreenFPS);
+    }
+    // A CDU's screen is composed from the FMC's pages, which the other units' drawing reads: the two are composed
+    // here first, before any unit draws, and a CDU unit then draws the published screen beside the others. What
+    // the pass reads changes only between passes, so the units drawing beside each other draw what they would one
+    // after the other.
+    for (int32_t cdu = 0; cdu < 2 && g_render_thread_run; ++cdu) cdu_text_upkeep(cdu, tick);
+    // Each unit keeps its lane, where its drawing's per-thread copies and caches stay; the order spreads the
+    // costliest units over the lanes.
+    constexpr int32_t kCrewUnits[] = {0, 1, 2, 4, 3, 6, 5};
+    bool posted = false;
+    for (int32_t i = 0; i < int32_t(std::size(kCrewUnits)); ++i) {
+        const int32_t u = kCrewUnits[i];
+        if (!due[u] || !g_render_thread_run) continue;
+        if (crew && crew->threads() > 0) {
+            crew->post(i, draw_due_unit, u);
+            posted = true;
+        } else {
+            draw_due_unit(u);
         }
     }
+    if (posted) crew->wait();
     // With no pause between units the pass still gives up the processor once: a loop that never sleeps would
     // spin while no unit is due, and on the manual clock it would run beside the frames.
-    if (pause == 0 && g_render_thread_run) {
+    const int32_t rest = pause > 0 ? pause * kDisplayUnitCount : 1;
+    for (int32_t ms = 0; ms < rest && g_render_thread_run;) {
         if (idle) idle();
-        plat::sleep_or_frame_work(1);
+        if (plat::sleep_or_frame_work(1)) ++ms;
     }
 }
 

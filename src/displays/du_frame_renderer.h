@@ -5,15 +5,19 @@
 
 #include "displays/du_surface_state.h"
 
+class WorkCrew;
+
 // Per unit, 1 while one of the panel windows that show it is open; sampled on the main thread after each
 // update, since the simulator's window queries belong to its own thread.
 extern uint8_t g_du_window_open[kDisplayUnitCount];
 
 void du_sample_visibility();
+
 // One pass over units 0..6: each unit that is visible, whose last frame the gauge has taken and whose tick has
-// moved is drawn and handed over; a pause after every unit, during which `idle` (if any) runs every millisecond.
-// Leaves at once when the render thread is stopped.
-void display_render_pass(void (*idle)() = nullptr);
+// moved is drawn and handed over, the CDUs first and then the others beside each other on `crew` (if any); then
+// a pause as long as one after every unit, during which `idle` (if any) runs every millisecond. Leaves at once
+// when the render thread is stopped, every draw it started ended.
+void display_render_pass(void (*idle)() = nullptr, WorkCrew* crew = nullptr);
 // Releases the unit's surfaces when asked to, else draws it when graphics run and its surfaces exist: the
 // background, each half by its format (an ND first, a PFD before the flight information), the divider.
 // Whether it drew the work surface whole.

@@ -3,6 +3,7 @@
 
 #include "base/geodesy.h"
 #include "base/state_lock.h"
+#include "base/work_crew.h"
 #include "fmc/core/fmc.h"
 #include "fmc/core/path_work.h"
 #include "fmc/path/lateral_path.h"
@@ -41,11 +42,13 @@ bool display_path_rebuild_step() {
 
 uint32_t display_render_thread(void*) {
     plat::set_frame_work_pending(rebuild_owed);
+    // The units draw beside each other on a few helpers, done before the pass pauses, where the rebuild runs.
+    WorkCrew crew(WorkCrew::spare_threads(3));
     // The path rebuild comes first, and again in the pauses between units: the simulator's next frame may be
     // waiting for it. One that must wait for the frame count is tried again.
     while (g_render_thread_run) {
         display_path_rebuild_step();
-        display_render_pass([] { display_path_rebuild_step(); });
+        display_render_pass([] { display_path_rebuild_step(); }, &crew);
     }
     plat::set_frame_work_pending(nullptr);
     return 0;

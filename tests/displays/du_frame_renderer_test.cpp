@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cdu/screen/cdu_screen.h"
+#include "base/work_crew.h"
 #include "displays/display_unit.h"
 #include "displays/render_thread.h"
 #include "frame/graphics_state.h"
@@ -155,6 +157,65 @@ TEST_F(FrameRenderer, CduUnitsGetTheBackgroundAndTheComposedScreen) {
         du_surface_release(&g_du_mem_dc[u]);
         du_surface_release(&g_du_display_dc[u]);
     }
+    plat::gfx::delete_dc(element);
+}
+
+// The units a pass gives its crew draw beside each other what they draw one after the other, the CDU's screen
+// among them (composed before any unit draws).
+TEST_F(FrameRenderer, APassOnItsCrewDrawsWhatItDrawsAlone) {
+    g_graphics_started = 1;
+    g_options.ScreenFPS = 200;   // no pause to sit through
+    g_view_mode = ViewMode::kVirtualCockpit;
+    plat::gfx::Dc element = plat::gfx::create_surface_dc(700, 525);
+    const struct {
+        int unit, f0, f1;
+    } units[] = {{0, 2, 1}, {1, 5, 5}, {2, 6, 7}, {4, 0, 8}, {6, 9, 0}};
+    for (const auto& c : units) {
+        g_du_width[c.unit] = 700;
+        g_du_height[c.unit] = 525;
+        du_surface_make(&g_du_mem_dc[c.unit], element, 700, 525);
+        g_du_gdi_state[c.unit] = DuSurfaceState::kReady;
+        g_display_units[c.unit].format[0] = c.f0;
+        g_display_units[c.unit].format[1] = c.f1;
+        g_display_units[c.unit].sub_page[1] = 1;
+    }
+    const auto pictures = [&] {
+        std::vector<std::vector<uint32_t>> out;
+        for (const auto& c : units) {
+            int32_t stride = 0;
+            const uint32_t* p = plat::gfx::dc_pixels(g_du_mem_dc[c.unit].dc, &stride);
+            std::vector<uint32_t> rows;
+            for (int y = 0; p && y < 525; ++y) rows.insert(rows.end(), p + size_t(y) * stride / 4, p + size_t(y) * stride / 4 + 700);
+            out.push_back(std::move(rows));
+        }
+        return out;
+    };
+    EXPECT_EQ(drawn(), "1111111");   // units 3 and 5 have no surface: handed over undrawn
+    const auto alone = pictures();
+    for (const auto& c : units) {
+        plat::gfx::Graphics g = plat::gfx::graphics_from_dc(g_du_mem_dc[c.unit].dc);
+        plat::gfx::graphics_clear(g, 0xFF123456u);
+        plat::gfx::graphics_delete(g);
+        g_display_units[c.unit].frame_ready = 0;
+    }
+    g_tok_tick18.value.n = 6;
+    {
+        WorkCrew crew(3);
+        display_render_pass(nullptr, &crew);
+        std::string marks;
+        for (DisplayUnit& u : g_display_units) marks += u.frame_ready ? '1' : '0';
+        EXPECT_EQ(marks, "1111111") << "every unit handed over before the pass returns";
+    }
+    const auto beside = pictures();
+    for (size_t i = 0; i < std::size(units); ++i) {
+        EXPECT_FALSE(alone[i].empty());
+        EXPECT_TRUE(alone[i] == beside[i]) << "unit " << units[i].unit;
+    }
+    EXPECT_EQ(std::string(g_cdu_text[0][0], 24), "    INIT/REF INDEX      ");
+    bool ink = false;   // the composed screen's text on the CDU unit drawn by the crew
+    for (uint32_t px : beside[3]) ink = ink || (px != beside[3][0]);
+    EXPECT_TRUE(ink);
+    for (const auto& c : units) du_surface_release(&g_du_mem_dc[c.unit]);
     plat::gfx::delete_dc(element);
 }
 

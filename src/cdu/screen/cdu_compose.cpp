@@ -110,6 +110,16 @@ void cdu_compose_screen(plat::gfx::Graphics surface, int32_t cdu) {
     if (!blank) cdu_draw_screen(surface, cdu);
 }
 
+void cdu_draw_published(plat::gfx::Graphics surface, int32_t cdu) {
+    if (!cdu_work_screen(cdu)) return;
+    bool blank;
+    {
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+        blank = g_display_units[4 + cdu].blank != 0;
+    }
+    if (!blank) cdu_draw_screen(surface, cdu);
+}
+
 LOAD_VALUES(g_work)
 
 void cdu_lsk_texts_reset() { std::memset(g_cdu_lsk_text, 0, sizeof g_cdu_lsk_text); }

@@ -20,6 +20,9 @@ void cdu_put_string(int32_t cdu, const char* text, int32_t row, int32_t column, 
 // One frame of the CDU: composed under the state lock into the work screen, published whole, then drawn
 // from the published planes outside the lock unless the CDU's display unit is blank.
 void cdu_compose_screen(plat::gfx::Graphics surface, int32_t cdu);
+// The drawing half alone, of the screen the last compose published: what a frame draws when its screen was
+// composed earlier in the same tick.
+void cdu_draw_published(plat::gfx::Graphics surface, int32_t cdu);
 
 // Every selectable line of both CDUs offers nothing: the start-up's, beside the FMC's work reset.
 void cdu_lsk_texts_reset();
