@@ -55,32 +55,39 @@ struct KeyEqual {
     bool operator()(std::string_view a, std::string_view b) const { return a == b; }
 };
 
+// Split by the key's hash into shards of their own lock, so that the threads drawing beside each other seldom
+// wait for one another; each shard keeps its share of the limits.
+constexpr size_t kShards = 16;
+
 class CoverageCache {
 public:
-    CoveragePtr find(std::string_view key) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (auto it = current_.map.find(key); it != current_.map.end()) return it->second;
-        auto old = previous_.map.find(key);
-        if (old == previous_.map.end()) return nullptr;
+    CoveragePtr find(std::string_view key, size_t hash) {
+        Shard& s = shard(hash);
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (auto it = s.current.map.find(key); it != s.current.map.end()) return it->second;
+        auto old = s.previous.map.find(key);
+        if (old == s.previous.map.end()) return nullptr;
         CoveragePtr c = old->second;
-        previous_.bytes -= c->values.size();
-        previous_.map.erase(old);
-        keep_locked(key, c);
+        s.previous.bytes -= c->values.size();
+        s.previous.map.erase(old);
+        keep_locked(s, key, c);
         return c;
     }
 
     // Whether the key was seen before; notes it when not.
     bool seen_before(size_t hash) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (seen_.erase(hash)) return true;
-        if (seen_.size() >= kSeenLimit) seen_.clear();
-        seen_.insert(hash);
+        Shard& s = shard(hash);
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.seen.erase(hash)) return true;
+        if (s.seen.size() >= kSeenLimit / kShards) s.seen.clear();
+        s.seen.insert(hash);
         return false;
     }
 
-    void keep(std::string_view key, CoveragePtr c) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        keep_locked(key, std::move(c));
+    void keep(std::string_view key, size_t hash, CoveragePtr c) {
+        Shard& s = shard(hash);
+        std::lock_guard<std::mutex> lock(s.mutex);
+        keep_locked(s, key, std::move(c));
     }
 
 private:
@@ -88,18 +95,23 @@ private:
         std::unordered_map<std::string, CoveragePtr, KeyHash, KeyEqual> map;
         size_t bytes = 0;
     };
-    void keep_locked(std::string_view key, CoveragePtr c) {
-        if (current_.bytes + c->values.size() > kGenerationBytes || current_.map.size() >= kGenerationFigures) {
-            previous_ = std::move(current_);
-            current_ = Generation();
+    struct Shard {
+        std::mutex mutex;
+        Generation current, previous;
+        std::unordered_set<size_t> seen;
+    };
+    Shard& shard(size_t hash) { return shards_[(hash >> 7) % kShards]; }
+    static void keep_locked(Shard& s, std::string_view key, CoveragePtr c) {
+        if (s.current.bytes + c->values.size() > kGenerationBytes / kShards ||
+            s.current.map.size() >= kGenerationFigures / kShards) {
+            s.previous = std::move(s.current);
+            s.current = Generation();
         }
-        current_.bytes += c->values.size();
-        current_.map.emplace(std::string(key), std::move(c));
+        s.current.bytes += c->values.size();
+        s.current.map.emplace(std::string(key), std::move(c));
     }
 
-    std::mutex mutex_;
-    Generation current_, previous_;
-    std::unordered_set<size_t> seen_;
+    Shard shards_[kShards];
 };
 
 // Never destroyed: a thread may still draw while the program's statics go.
@@ -270,15 +282,16 @@ bool find_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds, Laying 
         key.add_bytes(shape.data(), shape.size() * sizeof(Segment));
     }
     const std::string_view bytes = key.view();
-    CoveragePtr c = cache().find(bytes);
+    const size_t hash = std::hash<std::string_view>()(bytes);
+    CoveragePtr c = cache().find(bytes, hash);
     if (!c) {
-        const bool seen = cache().seen_before(std::hash<std::string_view>()(bytes));
+        const bool seen = cache().seen_before(hash);
         if (!seen && !take_unseen) return false;
         auto taken = take_coverage(g, sw, sh, box, draw, context);
         if (!taken) return false;
         if (font) taken->font = cairo_scaled_font_reference(font);
         c = std::move(taken);
-        if (seen) cache().keep(bytes, c);
+        if (seen) cache().keep(bytes, hash, c);
     } else {
         g_hits.fetch_add(1, std::memory_order_relaxed);
     }

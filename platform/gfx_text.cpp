@@ -382,12 +382,100 @@ bool make_run(cairo_scaled_font_t* font, const std::string& utf8, RunCopy* out) 
     return true;
 }
 
-// The held run of the text in the context's font, or a new one kept for next time; false when the text is
-// not kept (too long, turned, or the font failed).
-bool run_of(cairo_t* cr, const std::string& utf8, RunCopy* out) {
-    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+// Each drawing thread's own copies of the runs it used: found without the shared cache's lock, which the
+// threads drawing beside each other would otherwise take for every text.
+constexpr size_t kThreadRunsMost = 4096;   // beyond this the thread starts again
+
+class ThreadRuns {
+public:
+    bool find(cairo_scaled_font_t* font, std::string_view text, RunCopy* out) const {
+        auto it = held_.find(RunKeyView{font, text});
+        if (it == held_.end()) return false;
+        const Run& run = it->second;
+        out->count = int(run.glyphs.size());
+        std::copy(run.glyphs.begin(), run.glyphs.end(), out->glyphs);
+        out->width = run.width;
+        return true;
+    }
+    void keep(cairo_scaled_font_t* font, std::string_view text, const RunCopy& run) {
+        if (held_.size() >= kThreadRunsMost) held_.clear();
+        held_.emplace(RunKey{font, std::string(text)},
+                      Run{ScaledFontRef(font), std::vector<RunGlyph>(run.glyphs, run.glyphs + run.count), run.width});
+    }
+
+private:
+    RunMap held_;
+};
+
+thread_local ThreadRuns t_runs;
+
+// The held run of the text in the scaled font, or a new one kept for next time; false when the text is not
+// kept (too long, turned, or the font failed).
+bool run_of(cairo_scaled_font_t* font, const std::string& utf8, RunCopy* out) {
     if (!keeps_runs(font, utf8.size())) return false;
-    return run_cache().find(font, utf8, out) || make_run(font, utf8, out);
+    if (t_runs.find(font, utf8, out)) return true;
+    if (!run_cache().find(font, utf8, out) && !make_run(font, utf8, out)) return false;
+    t_runs.keep(font, utf8, *out);
+    return true;
+}
+
+// ---- Scaled fonts held per thread -------------------------------------------------------------------
+// Choosing a font on a context, and each change of its transform, makes cairo find the scaled font again in a
+// map that one lock guards for every thread: the threads that draw beside each other queued there. For an
+// axis-aligned text on an image surface the scaled font follows from the face, the size and the transform's
+// scales alone, so each thread keeps the ones it was given and lays such texts without choosing the font on
+// the context. Each held font holds its face, whose address no other face can take meanwhile.
+
+constexpr size_t kHeldFontsMost = 256;   // beyond this the thread starts again: sizes that change every frame
+
+class HeldFonts {
+public:
+    ~HeldFonts() { clear(); }
+    cairo_scaled_font_t* find(cairo_font_face_t* face, double size, double xx, double yy) const {
+        for (const Held& h : held_)
+            if (h.face == face && h.size == size && h.xx == xx && h.yy == yy) return h.font;
+        return nullptr;
+    }
+    void keep(cairo_font_face_t* face, double size, double xx, double yy, cairo_scaled_font_t* font) {
+        if (held_.size() >= kHeldFontsMost) clear();
+        held_.push_back(Held{face, size, xx, yy, cairo_scaled_font_reference(font)});
+    }
+
+private:
+    struct Held {
+        cairo_font_face_t* face;
+        double size, xx, yy;
+        cairo_scaled_font_t* font;
+    };
+    void clear() {
+        for (const Held& h : held_) cairo_scaled_font_destroy(h.font);
+        held_.clear();
+    }
+    std::vector<Held> held_;
+};
+
+thread_local HeldFonts t_held_fonts;
+
+bool holds_fonts(Graphics g) {
+    return g->world.xy == 0.0 && g->world.yx == 0.0 &&
+           cairo_surface_get_type(cairo_get_target(g->cr)) == CAIRO_SURFACE_TYPE_IMAGE;
+}
+
+// The scaled font cairo gives the context for the font, from the thread's own when it holds it; `chosen` says
+// whether the font was chosen on the context for it.
+cairo_scaled_font_t* scaled_font_for(Graphics g, Font font, bool* chosen) {
+    const bool holds = holds_fonts(g);
+    if (holds)
+        if (cairo_scaled_font_t* f = t_held_fonts.find(font->cairo_face, font->size, g->world.xx, g->world.yy)) {
+            *chosen = false;
+            return f;
+        }
+    select_font(g->cr, font);
+    *chosen = true;
+    cairo_scaled_font_t* f = cairo_get_scaled_font(g->cr);
+    if (holds && cairo_scaled_font_status(f) == CAIRO_STATUS_SUCCESS)
+        t_held_fonts.keep(font->cairo_face, font->size, g->world.xx, g->world.yy, f);
+    return f;
 }
 
 // The width of the text in the context's font, as cairo's text extents give it.
@@ -516,6 +604,30 @@ MaskCache& mask_cache() {
     return *cache;
 }
 
+// Each drawing thread's own hold on the masks it used: found without the shared cache's lock and without
+// touching the count of holders that every thread laying the same glyph would pass back and forth. What it
+// hands out stays valid until the thread's next text.
+constexpr size_t kThreadMasksMost = 8192;   // beyond this the thread starts again
+
+class ThreadMasks {
+public:
+    void start_text() {
+        if (held_.size() >= kThreadMasksMost) held_.clear();
+    }
+    const GlyphMask* get(cairo_scaled_font_t* font, unsigned long index) {
+        const MaskKey key{font, index};
+        if (auto it = held_.find(key); it != held_.end()) return it->second.get();
+        MaskPtr m = mask_cache().get(font, index);
+        if (!m) return nullptr;
+        return held_.emplace(key, std::move(m)).first->second.get();
+    }
+
+private:
+    MaskMap held_;
+};
+
+thread_local ThreadMasks t_masks;
+
 // Eight 16-bit channels times eight others / 255, rounded as mul_un8 does.
 inline __m128i mul_un8x8(__m128i x, __m128i a) {
     const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80));
@@ -573,14 +685,15 @@ bool lay_glyphs(Graphics g, cairo_scaled_font_t* font, const cairo_glyph_t* glyp
     if (!g->clip_is_box) return false;
     cairo_surface_t* surface = cairo_get_target(g->cr);
     if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
-    MaskPtr masks[kRunMaxBytes];
+    t_masks.start_text();
+    const GlyphMask* masks[kRunMaxBytes];
     int32_t px[kRunMaxBytes], py[kRunMaxBytes];
     int32_t x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
     for (int i = 0; i < count; ++i) {
         double x = glyphs[i].x, y = glyphs[i].y;
         cairo_matrix_transform_point(&g->world, &x, &y);
         if (!(std::fabs(x) < 1e7 && std::fabs(y) < 1e7)) return false;
-        masks[i] = mask_cache().get(font, glyphs[i].index);
+        masks[i] = t_masks.get(font, glyphs[i].index);
         if (!masks[i]) return false;
         px[i] = int32_t(std::floor(x + 0.5)) + masks[i]->left;
         py[i] = int32_t(std::floor(y + 0.5)) + masks[i]->top;
@@ -688,11 +801,18 @@ bool draw_utf8(Graphics g, const std::string& utf8, const char* recorded, Font f
     if (!ok) return false;
     apply_state(g);
     cairo_t* cr = g->cr;
-    select_font(cr, font);
+    bool chosen;
+    cairo_scaled_font_t* const scaled_font = scaled_font_for(g, font, &chosen);
+    // What cairo draws itself needs the font chosen on the context.
+    const auto choose = [&] {
+        if (!chosen) select_font(cr, font);
+        chosen = true;
+    };
     RunCopy run;
-    const bool held = run_of(cr, utf8, &run);
+    const bool held = run_of(scaled_font, utf8, &run);
     cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
+    cairo_scaled_font_extents(scaled_font, &fe);
+    if (!held) choose();
     const double width = text_width(cr, utf8, held ? &run : nullptr);
     PointF o = text_origin(fe, width, x, y, align);
     cairo_move_to(cr, o.x, o.y);
@@ -720,8 +840,8 @@ bool draw_utf8(Graphics g, const std::string& utf8, const char* recorded, Font f
         gx += run.glyphs[i].x_advance;
         gy += run.glyphs[i].y_advance;
     }
-    if (brush_is_solid(brush) && lay_glyphs(g, cairo_get_scaled_font(cr), glyphs, run.count, brush_colour(brush)))
-        return true;
+    if (brush_is_solid(brush) && lay_glyphs(g, scaled_font, glyphs, run.count, brush_colour(brush))) return true;
+    choose();
     if (brush_is_solid(brush) && run.count > 0) {
         cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr);
         ShapeKey key('g');
@@ -821,7 +941,7 @@ SizeF measure_string(Graphics g, const char* text, Font font) {
     select_font(cr, font);
     const std::string utf8 = to_utf8(text);
     RunCopy run;
-    const bool held = run_of(cr, utf8, &run);
+    const bool held = run_of(cairo_get_scaled_font(cr), utf8, &run);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     const double width = text_width(cr, utf8, held ? &run : nullptr);
