@@ -247,7 +247,12 @@ void du_release_wxr_layers(int32_t u) {
                    g_display_units[u].wxr_release);
 }
 
-bool render_display_unit(int32_t u) {
+namespace {
+
+// Draws the unit and leaves it busy (`*held`) for the caller to hand back. Whether it drew the work surface
+// whole.
+bool draw_unit_held(int32_t u, bool* held) {
+    *held = false;
     if (u < 0 || u >= kDisplayUnitCount) return false;
     DisplayUnit& du = g_display_units[u];
     std::atomic_ref<uint8_t> busy(du.busy);
@@ -273,6 +278,7 @@ bool render_display_unit(int32_t u) {
         f.divider = du_palette_argb(du.palette[4]);
         f.tick = saturate_to_i32(g_tok_tick18.value.n);
         busy.store(1);
+        *held = true;
     }
     // The work surface is this thread's until the frame is handed over.
     gfx::Graphics g = gfx::graphics_from_dc(g_du_mem_dc[u].dc);
@@ -285,19 +291,33 @@ bool render_display_unit(int32_t u) {
         plat::publish_counter(kDrawCounters[u], g_draw_us[u]);
         plat::publish_counter(kFrameCounters[u], ++g_frames_drawn[u]);
     }
-    busy.store(0);
     return drew;
 }
 
-namespace {
-
-// One unit's turn, on whichever thread the pass gave it to.
-void draw_due_unit(int32_t u) {
-    if (!render_display_unit(u)) g_du_work_stale[u].store(1);
+// The unit's frame handed over: no longer busy, marked stale when it was not drawn, and ready for its gauge.
+void hand_over(int32_t u, bool drew, bool held) {
+    if (held) std::atomic_ref<uint8_t>(g_display_units[u].busy).store(0);
+    if (!drew) g_du_work_stale[u].store(1);
     std::atomic_ref<int32_t>(g_display_units[u].frame_ready).store(1);
 }
 
+// What each unit's turn on the crew gave, for the pass to hand over once the crew is done: the drawing copies
+// every unit's record whole, flags and all, so no unit's flags change while another unit draws.
+struct CrewTurn {
+    bool drew, held;
+};
+CrewTurn g_crew_turns[kDisplayUnitCount];
+
+void crew_turn(int32_t u) { g_crew_turns[u].drew = draw_unit_held(u, &g_crew_turns[u].held); }
+
 }  // namespace
+
+bool render_display_unit(int32_t u) {
+    bool held;
+    const bool drew = draw_unit_held(u, &held);
+    if (held) std::atomic_ref<uint8_t>(g_display_units[u].busy).store(0);
+    return drew;
+}
 
 void display_render_pass(void (*idle)(), WorkCrew* crew) {
     if (!g_render_thread_run) return;
@@ -318,18 +338,22 @@ void display_render_pass(void (*idle)(), WorkCrew* crew) {
     // Each unit keeps its lane, where its drawing's per-thread copies and caches stay; the order spreads the
     // costliest units over the lanes.
     constexpr int32_t kCrewUnits[] = {0, 1, 2, 4, 3, 6, 5};
-    bool posted = false;
+    bool posted[kDisplayUnitCount] = {};
     for (int32_t i = 0; i < int32_t(std::size(kCrewUnits)); ++i) {
         const int32_t u = kCrewUnits[i];
         if (!due[u] || !g_render_thread_run) continue;
         if (crew && crew->threads() > 0) {
-            crew->post(i, draw_due_unit, u);
-            posted = true;
+            crew->post(i, crew_turn, u);
+            posted[u] = true;
         } else {
-            draw_due_unit(u);
+            bool held;
+            const bool drew = draw_unit_held(u, &held);
+            hand_over(u, drew, held);
         }
     }
-    if (posted) crew->wait();
+    if (crew && crew->threads() > 0) crew->wait();
+    for (int32_t u = 0; u < kDisplayUnitCount; ++u)
+        if (posted[u]) hand_over(u, g_crew_turns[u].drew, g_crew_turns[u].held);
     // With no pause between units the pass still gives up the processor once: a loop that never sleeps would
     // spin while no unit is due, and on the manual clock it would run beside the frames.
     const int32_t rest = pause > 0 ? pause * kDisplayUnitCount : 1;
@@ -358,4 +382,4 @@ void surfaces_release() {
 
 LOAD_VALUES_RELEASE(surfaces_release)
 
-LOAD_VALUES(g_cdu_composed_tick, g_du_render_observer, g_draw_us, g_du_window_open, g_frames_drawn)
+LOAD_VALUES(g_cdu_composed_tick, g_crew_turns, g_du_render_observer, g_draw_us, g_du_window_open, g_frames_drawn)
