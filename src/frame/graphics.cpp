@@ -21,7 +21,6 @@
 
 std::atomic<uint8_t> g_graphics_started{0};
 plat::gfx::FontFamily g_font_families[kFontFamilyCount];
-std::mutex g_font_families_mutex;
 
 namespace {
 
@@ -70,7 +69,7 @@ plat::gfx::FontFamily load_family(int i) {
 int32_t start_graphics() {
     g_graphics_started = 1;
     {
-        std::lock_guard<std::mutex> lock(g_font_families_mutex);
+        const auto lock = du_font_families_lock();
         for (int i = 0; i < kFontFamilyCount; ++i)
             if (!g_font_families[i]) g_font_families[i] = load_family(i);
     }
@@ -92,7 +91,7 @@ void stop_graphics() {
     // Nothing draws from here on: what the drawing uses goes next.
     g_graphics_started = 0;
     {
-        std::lock_guard<std::mutex> lock(g_font_families_mutex);
+        const auto lock = du_font_families_lock();
         for (plat::gfx::FontFamily& family : g_font_families) {
             plat::gfx::font_family_delete(family);
             family = nullptr;
@@ -122,4 +121,4 @@ void graphics_disconnect() {
 }
 
 LOAD_VALUES_RELEASE(stop_graphics)
-LOAD_VALUES(g_font_families, g_font_families_mutex, g_graphics_started, g_threads)
+LOAD_VALUES(g_font_families, g_graphics_started, g_threads)
