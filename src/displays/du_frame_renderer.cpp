@@ -335,15 +335,14 @@ void display_render_pass(void (*idle)(), WorkCrew* crew) {
     // the pass reads changes only between passes, so the units drawing beside each other draw what they would one
     // after the other.
     for (int32_t cdu = 0; cdu < 2 && g_render_thread_run; ++cdu) cdu_text_upkeep(cdu, tick);
-    // Each unit keeps its lane, where its drawing's per-thread copies and caches stay; the order spreads the
-    // costliest units over the lanes.
-    constexpr int32_t kCrewUnits[] = {0, 1, 2, 4, 3, 6, 5};
+    // Each unit keeps its lane, where its drawing's per-thread copies and caches stay: the two costliest pilot
+    // units (a PFD and an ND) each on their own, the CDUs and the standby instrument with the upper centre unit.
+    constexpr int32_t kLane[kDisplayUnitCount] = {0, 1, 2, 0, 2, 1, 2};
     bool posted[kDisplayUnitCount] = {};
-    for (int32_t i = 0; i < int32_t(std::size(kCrewUnits)); ++i) {
-        const int32_t u = kCrewUnits[i];
+    for (int32_t u = 0; u < kDisplayUnitCount; ++u) {
         if (!due[u] || !g_render_thread_run) continue;
         if (crew && crew->threads() > 0) {
-            crew->post(i, crew_turn, u);
+            crew->post(kLane[u], crew_turn, u);
             posted[u] = true;
         } else {
             bool held;
