@@ -170,9 +170,14 @@ void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr
             g_map_count_started = 1;
         }
     }
+    // A HUD picture drawn ahead is done within its frame's drawing calls.
+    if (service_id != plat::kServicePreDraw) hud_draw_ahead_finish();
     switch (service_id) {
     case plat::kServicePreInitialize:
         if (!g_graphics_started) start_graphics();
+        break;
+    case plat::kServicePreDraw:
+        hud_draw_ahead();
         break;
     case plat::kServicePreUpdate:
         module_frame_update();

@@ -2,6 +2,10 @@
 #include "base/load_values.h"
 
 #include <atomic>
+#include <memory>
+
+#include "base/held_apart.h"
+#include "base/work_crew.h"
 
 #include "efb/efb_units.h"
 #include "frame/graphics_state.h"
@@ -22,17 +26,61 @@ void show_one_of_three(const plat::GaugeHeader* gauge, int32_t lighting) {
     for (int i = 0; i < 3; ++i) chain_show(gauge, i, i, i == shown);
 }
 
+// The HUD is drawn ahead on a thread of its own, from the frame's first drawing call (the System gauge's),
+// while the other gauges present their pictures; its own gauge, which the panel calls last, then waits for
+// that picture instead of drawing it. The instance that will draw names its surface at its update; the
+// drawing calls in between change nothing the HUD reads.
+struct HudAhead {
+    void* dc = nullptr;   // the planned instance's surface; null while none is planned
+    int32_t width = 0, height = 0, vc = 0;
+    bool shown = false;
+    bool posted = false;
+};
+HudAhead g_hud_ahead;
+const HeldApart<std::unique_ptr<WorkCrew>> g_hud_crew;
+
+void draw_hud_on(void* dc, int32_t vc, int32_t width, int32_t height, bool shown) {
+    plat::gfx::Graphics g = plat::gfx::graphics_from_dc(static_cast<plat::gfx::Dc>(dc));
+    plat::gfx::graphics_clear(g, 0x00000000);
+    if (shown) draw_hud(g, vc, width, height);
+    plat::gfx::graphics_delete(g);
+}
+
+void hud_ahead_turn(int32_t) {
+    const HudAhead& a = g_hud_ahead;
+    draw_hud_on(a.dc, a.vc, a.width, a.height, a.shown);
+}
+
+void plan_hud_ahead(const plat::GaugeHeader* gauge) {
+    HudAhead& a = g_hud_ahead;
+    const plat::GaugeElement* surface = chain_element(gauge, 1);
+    if (a.dc || a.posted || !surface || !surface->dc) return;
+    a.dc = surface->dc;
+    a.width = surface->width;
+    a.height = surface->height;
+    a.vc = parameter_is(gauge, "VC") ? 1 : 0;
+}
+
+// Waits for a picture under way: what it was drawn for, or null when none was.
+const HudAhead* finish_hud_ahead() {
+    HudAhead& a = g_hud_ahead;
+    if (!a.posted) return nullptr;
+    (*g_hud_crew)->wait();
+    a.posted = false;
+    return &a;
+}
+
 void hud_pre_draw(const plat::GaugeHeader* gauge) {
     int32_t vc = parameter_is(gauge, "VC") ? 1 : 0;
-    if (g_hud_drawn_latch || !g_graphics_started) return;
     plat::GaugeElement* first = chain_element(gauge, 0);
     plat::GaugeElement* surface = chain_element(gauge, 1);
+    const HudAhead* ahead = finish_hud_ahead();
+    const bool drawn_ahead = ahead && surface && ahead->dc == surface->dc && ahead->vc == vc;
+    g_hud_ahead.dc = nullptr;   // the plan is spent
+    if (g_hud_drawn_latch || !g_graphics_started) return;
     if (surface && surface->dc) {
-        plat::gfx::Graphics g = plat::gfx::graphics_from_dc(static_cast<plat::gfx::Dc>(surface->dc));
-        plat::gfx::graphics_clear(g, 0x00000000);
-        if (hud_symbology_shown(vc)) draw_hud(g, vc, surface->width, surface->height);
+        if (!drawn_ahead) draw_hud_on(surface->dc, vc, surface->width, surface->height, hud_symbology_shown(vc));
         g_hud_drawn_latch = 1;
-        plat::gfx::graphics_delete(g);
     }
     if (first && first->dc) first->image_flags &= ~plat::kImageDrawing;
 }
@@ -200,6 +248,7 @@ void hud_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t)
     switch (service_id) {
     case plat::kServicePreUpdate:
         if (g_hud_drawn_latch == 1) g_hud_drawn_latch = 0;
+        plan_hud_ahead(gauge);
         break;
     case plat::kServicePreDraw:
         hud_pre_draw(gauge);
@@ -207,6 +256,21 @@ void hud_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t)
     default:
         break;
     }
+}
+
+void hud_draw_ahead() {
+    HudAhead& a = g_hud_ahead;
+    if (!a.dc || a.posted || g_hud_drawn_latch || !g_graphics_started) return;
+    if (!*g_hud_crew) *g_hud_crew = std::make_unique<WorkCrew>(WorkCrew::spare_threads(1));
+    if ((*g_hud_crew)->threads() == 0) return;   // one core: the HUD's gauge draws it in its turn
+    a.shown = hud_symbology_shown(a.vc);
+    a.posted = true;
+    (*g_hud_crew)->post(0, hud_ahead_turn, 0);
+}
+
+void hud_draw_ahead_finish() {
+    finish_hud_ahead();
+    g_hud_ahead.dc = nullptr;
 }
 
 void efb1_screen_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) {
@@ -222,5 +286,5 @@ void efb2_screen_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_
 }
 
 LOAD_VALUES(g_chains_linked, g_efb1_screen_mouse_rects, g_efb2_screen_mouse_rects, g_efb_bezel_elements,
-            g_efb_bezel_mouse_rects, g_efb_screen_elements, g_hud_drawn_latch, g_hud_elements,
-            g_screen_frame_elements)
+            g_efb_bezel_mouse_rects, g_efb_screen_elements, g_hud_ahead, g_hud_crew, g_hud_drawn_latch,
+            g_hud_elements, g_screen_frame_elements)

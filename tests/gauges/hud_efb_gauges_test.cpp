@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "efb/efb_units.h"
 #include "gauges/hud_efb_gauges.h"
 #include "gauge_fixture.h"
@@ -31,6 +33,50 @@ TEST_F(HudEfb, OnlyTheFirstHudInstanceRedrawsEachFrame) {
     EXPECT_EQ(g_hud_drawn_latch, 0);
     second.pre_draw();
     EXPECT_EQ(second.pixel(1), 0u);
+}
+
+// The picture the frame's first drawing call starts for the instance that named itself at its update is the
+// one that instance draws in its own turn; an instance drawing first without a plan draws its own.
+TEST_F(HudEfb, TheHudDrawnAheadIsThePictureItsGaugeWouldDraw) {
+    g_hgs.display_state = HgsDisplay::kDeployed;
+    g_hud_brightness = 1.0;
+    Instance hud("HUD", nullptr), vc("HUD", "VC");
+    const auto picture = [](Instance& i) {
+        int32_t stride = 0;
+        const uint32_t* p = plat::gfx::dc_pixels(i.dc(1), &stride);
+        return std::vector<uint32_t>(p, p + size_t(stride / 4) * size_t(i.chain[1].height));
+    };
+    hud.pre_update();
+    hud_draw_ahead_finish();   // no plan: the gauge draws in its turn
+    hud.pre_draw();
+    const std::vector<uint32_t> own = picture(hud);
+    bool drawn = false;
+    for (uint32_t px : own) drawn = drawn || px != 0u;
+    ASSERT_TRUE(drawn) << "the symbology is on the picture";
+    hud.fill(1, kRed);
+    hud.pre_update();
+    hud_draw_ahead();
+    hud.pre_draw();
+    EXPECT_TRUE(picture(hud) == own);
+    EXPECT_EQ(g_hud_drawn_latch, 1);
+    // Planned for one instance, drawn first by another: that one draws its own, the planned one keeps what
+    // was drawn ahead for it.
+    hud.fill(1, kRed);
+    vc.fill(1, kRed);
+    hud.pre_update();
+    hud_draw_ahead();
+    vc.pre_draw();
+    hud.pre_draw();
+    EXPECT_NE(vc.pixel(1), kRed);
+    EXPECT_TRUE(picture(hud) == own);
+    // A plan finished before any drawing is forgotten: the next turn draws.
+    hud.fill(1, kRed);
+    hud.pre_update();
+    hud_draw_ahead();
+    hud_draw_ahead_finish();
+    hud.fill(1, kRed);
+    hud.pre_draw();
+    EXPECT_TRUE(picture(hud) == own);
 }
 
 TEST_F(HudEfb, SymbologyNeedsADeployedCombinerAndBrightness) {
