@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "displays/display_unit.h"
 #include "sim/sim_mirror.h"
 
 template <class T>
@@ -28,6 +29,16 @@ template <class T, std::size_t N>
 struct DisplaySnapshotValue<T[N]> {
     using type = typename DisplaySnapshotValue<T>::type[N];
 };
+
+// A unit's record: the units drawn beside each other change their own flags outside the state lock, atomically,
+// so a copy of every unit's record reads it a byte at a time with atomic loads. A flag changing meanwhile may
+// come out torn; a picture reads only its own unit's, which nothing else changes while it draws.
+inline void display_snapshot_copy(DisplayUnit& to, const DisplayUnit& from) {
+    auto* out = reinterpret_cast<unsigned char*>(&to);
+    auto* in = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(&from));
+    for (std::size_t i = 0; i < sizeof(DisplayUnit); ++i)
+        out[i] = std::atomic_ref<unsigned char>(in[i]).load(std::memory_order_relaxed);
+}
 
 template <class To, class From>
 void display_snapshot_copy(To& to, const From& from) {
