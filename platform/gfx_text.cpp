@@ -296,6 +296,12 @@ struct RunCopy {
     double width;
 };
 
+void copy_out(const Run& run, RunCopy* out) {
+    out->count = int(run.glyphs.size());
+    std::copy(run.glyphs.begin(), run.glyphs.end(), out->glyphs);
+    out->width = run.width;
+}
+
 // Two generations of kept entries: one found in the older moves to the newer; when the newer is full the older
 // is dropped, handed back so that its entries release their fonts after the lock is given back.
 template <class Map>
@@ -327,10 +333,7 @@ public:
             if (current_.size() >= kRunsPerGeneration) retired = rotate();
             it = current_.insert(std::move(node)).position;
         }
-        const Run& run = it->second;
-        out->count = int(run.glyphs.size());
-        std::copy(run.glyphs.begin(), run.glyphs.end(), out->glyphs);
-        out->width = run.width;
+        copy_out(it->second, out);
         return true;
     }
 
@@ -391,10 +394,7 @@ public:
     bool find(cairo_scaled_font_t* font, std::string_view text, RunCopy* out) const {
         auto it = held_.find(RunKeyView{font, text});
         if (it == held_.end()) return false;
-        const Run& run = it->second;
-        out->count = int(run.glyphs.size());
-        std::copy(run.glyphs.begin(), run.glyphs.end(), out->glyphs);
-        out->width = run.width;
+        copy_out(it->second, out);
         return true;
     }
     void keep(cairo_scaled_font_t* font, std::string_view text, const RunCopy& run) {
