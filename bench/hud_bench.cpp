@@ -1,7 +1,10 @@
 // The head-up display's drawing on the simulator's thread, on a 1000 x 750 element: PRI airborne with every
-// element active (at most 2 ms), and the unusual-attitude declutter (at most 1 ms).
+// element active (at most 2 ms), and the unusual-attitude declutter (at most 1 ms). The same PRI frame in a
+// turn, where heading and bank change every frame as in flight so that no turned text or line is drawn twice
+// alike, shows what a flown frame costs.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 #include "displays/du_fonts.h"
@@ -100,7 +103,7 @@ void pri_airborne() {
     g_hgs_dh_alert_time = 90000;
 }
 
-void run(benchmark::State& state) {
+void run(benchmark::State& state, bool turning = false) {
     load_hud_font();
     gfx::Dc dc = gfx::create_surface_dc(1000, 750);
     gfx::Graphics g = gfx::graphics_from_dc(dc);
@@ -119,6 +122,11 @@ void run(benchmark::State& state) {
     state.counters["figures"] = figures;
     state.counters["texts"] = texts;
     for (auto _ : state) {
+        if (turning) {
+            // As in a turn: heading and bank move a little each frame, so no turned text is drawn twice alike.
+            g_hgs.heading_b_deg = g_hgs.heading_a_deg = std::fmod(g_hgs.heading_b_deg + 0.137f, 360.0f);
+            g_hgs.roll_deg = -20.0f + 0.5f * std::sin(g_hgs.heading_b_deg);
+        }
         gfx::graphics_clear(g, 0);
         draw_hud(g, 0, 1000, 750);
         benchmark::DoNotOptimize(gfx::dc_pixel(dc, 500, 163));
@@ -132,6 +140,12 @@ void BM_DrawHudPriAirborne(benchmark::State& state) {
     run(state);
 }
 BENCHMARK(BM_DrawHudPriAirborne)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawHudTurning(benchmark::State& state) {
+    pri_airborne();
+    run(state, true);
+}
+BENCHMARK(BM_DrawHudTurning)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawHudDeclutter(benchmark::State& state) {
     pri_airborne();

@@ -5,11 +5,14 @@
 #include FT_FREETYPE_H
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
+#include FT_DRIVER_H
+#include FT_MODULE_H
 
 #include <emmintrin.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -24,6 +27,9 @@
 #include "platform/paths.h"
 
 namespace plat::gfx {
+
+// A font file's bytes, read once: the face reads these, whatever the file holds later.
+using FontBytes = std::shared_ptr<const std::vector<FT_Byte>>;
 
 struct FontFamilyRec {
     cairo_font_face_t* cairo_face;
@@ -65,9 +71,131 @@ std::string sfnt_family_name(FT_Face face) {
     return face->family_name ? face->family_name : "";
 }
 
-void release_face(void* face) {
+// What a cairo face made from a FreeType face holds until its last reference goes.
+struct HeldFace {
+    FT_Face face;
+    FontBytes bytes;
+};
+
+void release_face(void* held) {
+    std::unique_ptr<HeldFace> h(static_cast<HeldFace*>(held));
     std::lock_guard<std::mutex> lock(g_ft_mutex);
-    FT_Done_Face(static_cast<FT_Face>(face));
+    FT_Done_Face(h->face);
+}
+
+// ---- Steady sizes ---------------------------------------------------------------------------------------
+// cairo sets the face's size again for each scaled font it loads a glyph of, and a TrueType face then runs its
+// size program again (some 30 us here, where loading a glyph takes 1): a text turned to a new angle each frame
+// is a new scaled font at the size the face already has. The faces are opened on a copy of FreeType's own
+// TrueType driver that passes on only a size request that differs from the last one the size object took;
+// everything else is the driver's own. FreeType keeps the driver class out of its public headers: this is its
+// layout, unchanged since FreeType 2.2, and the copy is made only when the module it is taken from looks as
+// that layout says.
+
+struct DriverClass {
+    FT_Module_Class root;
+    FT_Long face_object_size, size_object_size, slot_object_size;
+    void *init_face, *done_face, *init_size, *done_size, *init_slot, *done_slot;
+    void *load_glyph, *get_kerning, *attach_file, *get_advances;
+    FT_Error (*request_size)(FT_Size size, FT_Size_Request request);
+    void* select_size;
+};
+
+constexpr const char* kSteadyDriverName = "truetype-steady-size";
+DriverClass g_steady_class;
+FT_Error (*g_truetype_request_size)(FT_Size, FT_Size_Request) = nullptr;
+FT_Module g_steady_driver = nullptr;
+bool g_steady_tried = false;
+
+bool same_request(const FT_Size_RequestRec& a, const FT_Size_RequestRec& b) {
+    return a.type == b.type && a.width == b.width && a.height == b.height && a.horiResolution == b.horiResolution &&
+           a.vertResolution == b.vertResolution;
+}
+
+void forget_request(void* size) {
+    FT_Size s = static_cast<FT_Size>(size);
+    delete static_cast<FT_Size_RequestRec*>(s->generic.data);
+    s->generic.data = nullptr;
+}
+
+FT_Error steady_request_size(FT_Size size, FT_Size_Request request) {
+    auto* last = static_cast<FT_Size_RequestRec*>(size->generic.data);
+    if (last && same_request(*last, *request)) return FT_Err_Ok;
+    const FT_Error error = g_truetype_request_size(size, request);
+    if (error) {
+        forget_request(size);
+        return error;
+    }
+    if (!last) {
+        size->generic.data = last = new FT_Size_RequestRec;
+        size->generic.finalizer = forget_request;
+    }
+    *last = *request;
+    return error;
+}
+
+// Called with g_ft_mutex held, once the library is made.
+FT_Module steady_driver() {
+    if (g_steady_tried) return g_steady_driver;
+    g_steady_tried = true;
+    FT_Module truetype = FT_Get_Module(g_ft, "truetype");
+    if (!truetype) return nullptr;
+    const auto* clazz = *reinterpret_cast<const DriverClass* const*>(truetype);
+    if (!clazz || !(clazz->root.module_flags & FT_MODULE_FONT_DRIVER) || !clazz->root.module_name ||
+        std::strcmp(clazz->root.module_name, "truetype") != 0 || clazz->root.module_size <= 0 ||
+        clazz->face_object_size < FT_Long(sizeof(FT_FaceRec)) || clazz->size_object_size < FT_Long(sizeof(FT_SizeRec)) ||
+        clazz->slot_object_size < FT_Long(sizeof(FT_GlyphSlotRec)) || !clazz->request_size || !clazz->load_glyph)
+        return nullptr;
+    g_steady_class = *clazz;
+    g_steady_class.root.module_name = kSteadyDriverName;
+    g_truetype_request_size = clazz->request_size;
+    g_steady_class.request_size = steady_request_size;
+    if (FT_Add_Module(g_ft, &g_steady_class.root)) return nullptr;
+    g_steady_driver = FT_Get_Module(g_ft, kSteadyDriverName);
+    // The library's properties (from the environment among others) were given to the driver it started with.
+    FT_UInt version;
+    if (g_steady_driver && !FT_Property_Get(g_ft, "truetype", "interpreter-version", &version))
+        FT_Property_Set(g_ft, kSteadyDriverName, "interpreter-version", &version);
+    return g_steady_driver;
+}
+
+// A cairo face over a new FreeType face on the bytes; null when either cannot be made. Called with g_ft_mutex
+// held.
+cairo_font_face_t* face_on_bytes(const FontBytes& bytes, FT_Face* made) {
+    FT_Face face = nullptr;
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_MEMORY | FT_OPEN_DRIVER;
+    args.memory_base = bytes->data();
+    args.memory_size = static_cast<FT_Long>(bytes->size());
+    args.driver = steady_driver();
+    // Any other kind of font file opens on the driver FreeType chooses.
+    if ((!args.driver || FT_Open_Face(g_ft, &args, 0, &face)) &&
+        FT_New_Memory_Face(g_ft, bytes->data(), static_cast<FT_Long>(bytes->size()), 0, &face))
+        return nullptr;
+    cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face, 0);
+    static const cairo_user_data_key_t key{};
+    auto held = std::make_unique<HeldFace>(HeldFace{face, bytes});
+    if (cairo_font_face_status(cf) != CAIRO_STATUS_SUCCESS ||
+        cairo_font_face_set_user_data(cf, &key, held.get(), release_face) != CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_destroy(cf);
+        FT_Done_Face(face);
+        return nullptr;
+    }
+    held.release();
+    if (made) *made = face;
+    return cf;
+}
+
+FontBytes read_font_bytes(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return nullptr;
+    auto bytes = std::make_shared<std::vector<FT_Byte>>();
+    FT_Byte chunk[65536];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes->insert(bytes->end(), chunk, chunk + got);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok && !bytes->empty() ? bytes : nullptr;
 }
 
 // fontconfig's configuration is loaded by the first match and kept until the last family or font made through
@@ -123,23 +251,20 @@ FontFamily family_from_pattern(FcPattern* wanted, const char* exact_name) {
 FontFamily font_family_from_file(const char* windows_path) {
     if (!windows_path) return nullptr;
     std::string path = native_path(windows_path);
+    const FontBytes bytes = read_font_bytes(path);
     std::lock_guard<std::mutex> lock(g_ft_mutex);
     if (!g_ft && FT_Init_FreeType(&g_ft)) return nullptr;
     FT_Face face = nullptr;
-    // A cut or shifted file may still open, with no glyphs, no character map or no readable family name.
-    bool opened = !FT_New_Face(g_ft, path.c_str(), 0, &face);
-    if (!opened || face->num_glyphs <= 0 || !face->charmap || sfnt_family_name(face).empty()) {
-        if (opened) FT_Done_Face(face);
-        report_bad_file(windows_path, file_exists(windows_path) ? "not a font file" : "missing");
-        return nullptr;
-    }
-    cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face, 0);
     // Fonts made from the family hold references to the cairo face; the FreeType face goes with the last.
-    static const cairo_user_data_key_t key{};
-    if (cairo_font_face_status(cf) != CAIRO_STATUS_SUCCESS ||
-        cairo_font_face_set_user_data(cf, &key, face, release_face) != CAIRO_STATUS_SUCCESS) {
-        cairo_font_face_destroy(cf);
-        FT_Done_Face(face);
+    cairo_font_face_t* cf = bytes ? face_on_bytes(bytes, &face) : nullptr;
+    // A cut or shifted file may still open, with no glyphs, no character map or no readable family name.
+    if (!cf || face->num_glyphs <= 0 || !face->charmap || sfnt_family_name(face).empty()) {
+        if (cf) {
+            g_ft_mutex.unlock();   // the face's release takes the lock
+            cairo_font_face_destroy(cf);
+            g_ft_mutex.lock();
+        }
+        report_bad_file(windows_path, file_exists(windows_path) ? "not a font file" : "missing");
         return nullptr;
     }
     return new FontFamilyRec{cf, sfnt_family_name(face), false};
@@ -465,8 +590,9 @@ bool holds_fonts(Graphics g) {
 // whether the font was chosen on the context for it.
 cairo_scaled_font_t* scaled_font_for(Graphics g, Font font, bool* chosen) {
     const bool holds = holds_fonts(g);
+    cairo_font_face_t* const face = font->cairo_face;
     if (holds)
-        if (cairo_scaled_font_t* f = t_held_fonts.find(font->cairo_face, font->size, g->world.xx, g->world.yy)) {
+        if (cairo_scaled_font_t* f = t_held_fonts.find(face, font->size, g->world.xx, g->world.yy)) {
             *chosen = false;
             return f;
         }
@@ -474,7 +600,7 @@ cairo_scaled_font_t* scaled_font_for(Graphics g, Font font, bool* chosen) {
     *chosen = true;
     cairo_scaled_font_t* f = cairo_get_scaled_font(g->cr);
     if (holds && cairo_scaled_font_status(f) == CAIRO_STATUS_SUCCESS)
-        t_held_fonts.keep(font->cairo_face, font->size, g->world.xx, g->world.yy, f);
+        t_held_fonts.keep(face, font->size, g->world.xx, g->world.yy, f);
     return f;
 }
 
