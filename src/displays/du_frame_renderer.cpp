@@ -249,49 +249,58 @@ void du_release_wxr_layers(int32_t u) {
 
 namespace {
 
-// Draws the unit and leaves it busy (`*held`) for the caller to hand back. Whether it drew the work surface
-// whole.
-bool draw_unit_held(int32_t u, bool* held) {
+// Takes the unit for drawing, under the state lock the caller holds: its record copied into `f` and the unit
+// left busy (`*held`) for the caller to hand back. False when there is nothing to draw on.
+bool take_unit(int32_t u, UnitFrame* f, bool* held) {
     *held = false;
     if (u < 0 || u >= kDisplayUnitCount) return false;
     DisplayUnit& du = g_display_units[u];
     std::atomic_ref<uint8_t> busy(du.busy);
+    if (g_du_gdi_state[u] == DuSurfaceState::kReleaseRequested) {
+        if (!busy.load()) release_surfaces(u);
+        return false;
+    }
+    if (!g_graphics_started || busy.load() || g_du_gdi_state[u] != DuSurfaceState::kReady || !g_du_mem_dc[u].dc)
+        return false;
+    for (int h = 0; h < 2; ++h) {
+        f->format[h] = du.format[h];
+        f->sub_page[h] = du.sub_page[h];
+        f->panel_side[h] = du.panel_side[h];
+        f->source_side[h] = du.source_side[h];
+        f->irs_side[h] = du.irs_side[h];
+    }
+    f->width = g_du_width[u];
+    f->height = g_du_height[u];
+    f->background = du_palette_argb(du.palette[0]);
+    f->divider = du_palette_argb(du.palette[4]);
+    f->tick = saturate_to_i32(g_tok_tick18.value.n);
+    busy.store(1);
+    *held = true;
+    return true;
+}
+
+// Draws a unit taken for drawing; the work surface is this thread's until the frame is handed over. Whether it
+// drew the work surface whole.
+bool draw_taken(int32_t u, const UnitFrame& f) {
+    gfx::Graphics g = gfx::graphics_from_dc(g_du_mem_dc[u].dc);
+    if (!g) return false;
+    const auto start = std::chrono::steady_clock::now();
+    draw_unit(g, u, f);
+    gfx::graphics_delete(g);
+    g_draw_us[u] += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    plat::publish_counter(kDrawCounters[u], g_draw_us[u]);
+    plat::publish_counter(kFrameCounters[u], ++g_frames_drawn[u]);
+    return true;
+}
+
+// Takes the unit under the state lock and draws it, leaving it busy (`*held`) for the caller to hand back.
+bool draw_unit_held(int32_t u, bool* held) {
     UnitFrame f;
     {
         std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        if (g_du_gdi_state[u] == DuSurfaceState::kReleaseRequested) {
-            if (!busy.load()) release_surfaces(u);
-            return false;
-        }
-        if (!g_graphics_started || busy.load() || g_du_gdi_state[u] != DuSurfaceState::kReady || !g_du_mem_dc[u].dc)
-            return false;
-        for (int h = 0; h < 2; ++h) {
-            f.format[h] = du.format[h];
-            f.sub_page[h] = du.sub_page[h];
-            f.panel_side[h] = du.panel_side[h];
-            f.source_side[h] = du.source_side[h];
-            f.irs_side[h] = du.irs_side[h];
-        }
-        f.width = g_du_width[u];
-        f.height = g_du_height[u];
-        f.background = du_palette_argb(du.palette[0]);
-        f.divider = du_palette_argb(du.palette[4]);
-        f.tick = saturate_to_i32(g_tok_tick18.value.n);
-        busy.store(1);
-        *held = true;
+        if (!take_unit(u, &f, held)) return false;
     }
-    // The work surface is this thread's until the frame is handed over.
-    gfx::Graphics g = gfx::graphics_from_dc(g_du_mem_dc[u].dc);
-    const bool drew = g != nullptr;
-    if (g) {
-        const auto start = std::chrono::steady_clock::now();
-        draw_unit(g, u, f);
-        gfx::graphics_delete(g);
-        g_draw_us[u] += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
-        plat::publish_counter(kDrawCounters[u], g_draw_us[u]);
-        plat::publish_counter(kFrameCounters[u], ++g_frames_drawn[u]);
-    }
-    return drew;
+    return draw_taken(u, f);
 }
 
 // The unit's frame handed over: no longer busy, marked stale when it was not drawn, and ready for its gauge.
@@ -304,11 +313,15 @@ void hand_over(int32_t u, bool drew, bool held) {
 // What each unit's turn on the crew gave, for the pass to hand over once the crew is done: the drawing copies
 // every unit's record whole, flags and all, so no unit's flags change while another unit draws.
 struct CrewTurn {
-    bool drew, held;
+    UnitFrame frame;   // taken with the pass's look at which units are due
+    bool taken, drew, held;
 };
 CrewTurn g_crew_turns[kDisplayUnitCount];
 
-void crew_turn(int32_t u) { g_crew_turns[u].drew = draw_unit_held(u, &g_crew_turns[u].held); }
+void crew_turn(int32_t u) {
+    CrewTurn& t = g_crew_turns[u];
+    t.drew = t.taken && draw_taken(u, t.frame);
+}
 
 }  // namespace
 
@@ -323,10 +336,16 @@ void display_render_pass(void (*idle)(), WorkCrew* crew) {
     if (!g_render_thread_run) return;
     bool due[kDisplayUnitCount];
     int32_t tick, pause;
+    const bool crewed = crew && crew->threads() > 0;
     {
-        // The options are the update's: the first update sets their defaults while this thread runs.
+        // The options are the update's: the first update sets their defaults while this thread runs. The units
+        // the crew draws are taken here too, so that no helper waits for the lock while another thread holds it.
         std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        for (int32_t u = 0; u < kDisplayUnitCount; ++u) due[u] = unit_due(u);
+        for (int32_t u = 0; u < kDisplayUnitCount; ++u) {
+            due[u] = unit_due(u);
+            CrewTurn& t = g_crew_turns[u];
+            t.taken = crewed && due[u] && take_unit(u, &t.frame, &t.held);
+        }
         tick = saturate_to_i32(g_tok_tick18.value.n);
         pause = render_pause_ms(g_options.ScreenFPS);
     }
@@ -338,21 +357,22 @@ void display_render_pass(void (*idle)(), WorkCrew* crew) {
     // Each unit keeps its lane, where its drawing's per-thread copies and caches stay: the two costliest pilot
     // units (a PFD and an ND) each on their own, the CDUs and the standby instrument with the upper centre unit.
     constexpr int32_t kLane[kDisplayUnitCount] = {0, 1, 2, 0, 2, 1, 2};
-    bool posted[kDisplayUnitCount] = {};
     for (int32_t u = 0; u < kDisplayUnitCount; ++u) {
-        if (!due[u] || !g_render_thread_run) continue;
-        if (crew && crew->threads() > 0) {
-            crew->post(kLane[u], crew_turn, u);
-            posted[u] = true;
-        } else {
+        if (!due[u]) continue;
+        if (crewed) {
+            g_crew_turns[u].drew = false;
+            if (g_crew_turns[u].taken && g_render_thread_run) crew->post(kLane[u], crew_turn, u);
+        } else if (g_render_thread_run) {
             bool held;
             const bool drew = draw_unit_held(u, &held);
             hand_over(u, drew, held);
         }
     }
-    if (crew && crew->threads() > 0) crew->wait();
-    for (int32_t u = 0; u < kDisplayUnitCount; ++u)
-        if (posted[u]) hand_over(u, g_crew_turns[u].drew, g_crew_turns[u].held);
+    if (crewed) {
+        crew->wait();
+        for (int32_t u = 0; u < kDisplayUnitCount; ++u)
+            if (due[u]) hand_over(u, g_crew_turns[u].drew, g_crew_turns[u].held);
+    }
     // With no pause between units the pass still gives up the processor once: a loop that never sleeps would
     // spin while no unit is due, and on the manual clock it would run beside the frames.
     const int32_t rest = pause > 0 ? pause * kDisplayUnitCount : 1;
