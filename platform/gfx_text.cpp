@@ -159,8 +159,8 @@ FT_Module steady_driver() {
     return g_steady_driver;
 }
 
-// A cairo face over a new FreeType face on the bytes; null when either cannot be made. Called with g_ft_mutex
-// held.
+// A cairo face over a new FreeType face (`*made`) on the bytes; null when either cannot be made. Called with
+// g_ft_mutex held.
 cairo_font_face_t* face_on_bytes(const FontBytes& bytes, FT_Face* made) {
     FT_Face face = nullptr;
     FT_Open_Args args{};
@@ -182,7 +182,7 @@ cairo_font_face_t* face_on_bytes(const FontBytes& bytes, FT_Face* made) {
         return nullptr;
     }
     held.release();
-    if (made) *made = face;
+    *made = face;
     return cf;
 }
 
@@ -590,9 +590,8 @@ bool holds_fonts(Graphics g) {
 // whether the font was chosen on the context for it.
 cairo_scaled_font_t* scaled_font_for(Graphics g, Font font, bool* chosen) {
     const bool holds = holds_fonts(g);
-    cairo_font_face_t* const face = font->cairo_face;
     if (holds)
-        if (cairo_scaled_font_t* f = t_held_fonts.find(face, font->size, g->world.xx, g->world.yy)) {
+        if (cairo_scaled_font_t* f = t_held_fonts.find(font->cairo_face, font->size, g->world.xx, g->world.yy)) {
             *chosen = false;
             return f;
         }
@@ -600,7 +599,7 @@ cairo_scaled_font_t* scaled_font_for(Graphics g, Font font, bool* chosen) {
     *chosen = true;
     cairo_scaled_font_t* f = cairo_get_scaled_font(g->cr);
     if (holds && cairo_scaled_font_status(f) == CAIRO_STATUS_SUCCESS)
-        t_held_fonts.keep(face, font->size, g->world.xx, g->world.yy, f);
+        t_held_fonts.keep(font->cairo_face, font->size, g->world.xx, g->world.yy, f);
     return f;
 }
 
