@@ -388,10 +388,25 @@ struct RunKeyView {
     std::string_view text;
 };
 
+// Where a text's glyphs put ink, laid from the origin 0 (user units): their extents' union. A glyph may reach
+// well outside the line and the em around it.
+struct Ink {
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+    bool any = false;
+    void add(double x, double y, const cairo_text_extents_t& e) {
+        if (e.width <= 0.0 && e.height <= 0.0) return;
+        const double ax = x + e.x_bearing, ay = y + e.y_bearing, bx = ax + e.width, by = ay + e.height;
+        x0 = any ? std::fmin(x0, ax) : ax, y0 = any ? std::fmin(y0, ay) : ay;
+        x1 = any ? std::fmax(x1, bx) : bx, y1 = any ? std::fmax(y1, by) : by;
+        any = true;
+    }
+};
+
 struct Run {
     ScaledFontRef hold;
     std::vector<RunGlyph> glyphs;
     double width;   // as cairo measures the text: the advances summed from 0 in order
+    Ink ink;
 };
 
 struct RunKeyHash {
@@ -419,12 +434,14 @@ struct RunCopy {
     RunGlyph glyphs[kRunMaxBytes];
     int count;
     double width;
+    Ink ink;
 };
 
 void copy_out(const Run& run, RunCopy* out) {
     out->count = int(run.glyphs.size());
     std::copy(run.glyphs.begin(), run.glyphs.end(), out->glyphs);
     out->width = run.width;
+    out->ink = run.ink;
 }
 
 // Two generations of kept entries: one found in the older moves to the newer; when the newer is full the older
@@ -462,14 +479,16 @@ public:
         return true;
     }
 
-    void insert(cairo_scaled_font_t* font, std::string_view text, std::vector<RunGlyph> glyphs, double width) {
+    void insert(cairo_scaled_font_t* font, std::string_view text, const RunCopy& run) {
         RunMap retired;
         std::lock_guard<std::mutex> lock(mutex_);
         const RunKeyView key{font, text};
         if (current_.find(key) != current_.end()) return;
         if (auto old = previous_.find(key); old != previous_.end()) previous_.erase(old);
         if (current_.size() >= kRunsPerGeneration) retired = rotate();
-        current_.emplace(RunKey{font, std::string(text)}, Run{ScaledFontRef(font), std::move(glyphs), width});
+        current_.emplace(RunKey{font, std::string(text)},
+                         Run{ScaledFontRef(font), std::vector<RunGlyph>(run.glyphs, run.glyphs + run.count), run.width,
+                             run.ink});
     }
 };
 
@@ -486,7 +505,8 @@ bool keeps_runs(cairo_scaled_font_t* font, size_t bytes) {
     return ctm.xy == 0.0 && ctm.yx == 0.0;
 }
 
-// The run as cairo's text drawing makes it: the glyphs, each one's advance, and the width its extents give.
+// The run as cairo's text drawing makes it: the glyphs, each one's advance, the width its extents give and their
+// ink.
 bool make_run(cairo_scaled_font_t* font, const std::string& utf8, RunCopy* out) {
     cairo_glyph_t* glyphs = nullptr;
     int count = 0;
@@ -494,19 +514,22 @@ bool make_run(cairo_scaled_font_t* font, const std::string& utf8, RunCopy* out) 
                                          nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
         return false;
     bool ok = count <= int(kRunMaxBytes);
-    double x = 0.0;
+    double x = 0.0, y = 0.0;
+    out->ink = Ink();
     for (int i = 0; ok && i < count; ++i) {
         cairo_glyph_t one{glyphs[i].index, 0.0, 0.0};
         cairo_text_extents_t e;
         cairo_scaled_font_glyph_extents(font, &one, 1, &e);
         out->glyphs[i] = RunGlyph{glyphs[i].index, e.x_advance, e.y_advance};
+        out->ink.add(x, y, e);
         x += e.x_advance;
+        y += e.y_advance;
     }
     cairo_glyph_free(glyphs);
     if (!ok || cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) return false;
     out->count = count;
     out->width = x;
-    run_cache().insert(font, utf8, std::vector<RunGlyph>(out->glyphs, out->glyphs + count), x);
+    run_cache().insert(font, utf8, *out);
     return true;
 }
 
@@ -525,7 +548,8 @@ public:
     void keep(cairo_scaled_font_t* font, std::string_view text, const RunCopy& run) {
         if (held_.size() >= kThreadRunsMost) held_.clear();
         held_.emplace(RunKey{font, std::string(text)},
-                      Run{ScaledFontRef(font), std::vector<RunGlyph>(run.glyphs, run.glyphs + run.count), run.width});
+                      Run{ScaledFontRef(font), std::vector<RunGlyph>(run.glyphs, run.glyphs + run.count), run.width,
+                          run.ink});
     }
 
 private:
@@ -603,12 +627,18 @@ cairo_scaled_font_t* scaled_font_for(Graphics g, Font font, bool* chosen) {
     return f;
 }
 
-// The width of the text in the context's font, as cairo's text extents give it.
-double text_width(cairo_t* cr, const std::string& utf8, const RunCopy* run) {
-    if (run) return run->width;
+// The text's width in the context's font, as cairo's text extents give it, and its ink.
+struct TextExtent {
+    double width;
+    Ink ink;
+};
+TextExtent text_extent(cairo_t* cr, const std::string& utf8, const RunCopy* run) {
+    if (run) return TextExtent{run->width, run->ink};
     cairo_text_extents_t te;
     cairo_text_extents(cr, utf8.c_str(), &te);
-    return te.x_advance;
+    TextExtent out{te.x_advance, Ink()};
+    out.ink.add(0.0, 0.0, te);
+    return out;
 }
 
 // ---- Glyph masks ------------------------------------------------------------------------------------
@@ -897,17 +927,27 @@ void show_text_on(cairo_t* cr, const void* context) {
 }
 
 // Device pixels that hold the text's glyphs: its line from the origin, with an em's room all round for
-// bearings and overhangs.
-ShapeBounds text_bounds(Graphics g, Font font, const cairo_font_extents_t& fe, PointF o, double width) {
+// bearings and overhangs, and wherever its ink reaches beyond that (with room for the glyphs' origins, which
+// cairo puts on whole pixels).
+ShapeBounds text_bounds(Graphics g, Font font, const cairo_font_extents_t& fe, PointF o, const TextExtent& extent) {
+    const auto corners = [&](double xa, double ya, double xb, double yb) {
+        ShapeBounds b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        for (double px : {xa, xb})
+            for (double py : {ya, yb}) {
+                double dx = px, dy = py;
+                cairo_matrix_transform_point(&g->world, &dx, &dy);
+                b = ShapeBounds{std::fmin(b.x0, dx), std::fmin(b.y0, dy), std::fmax(b.x1, dx), std::fmax(b.y1, dy)};
+            }
+        return b;
+    };
     const double pad = font->size + 2.0;
-    const double xs[2] = {o.x - pad, o.x + width + pad}, ys[2] = {o.y - fe.ascent - pad, o.y + fe.descent + pad};
-    ShapeBounds b{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    for (double px : xs)
-        for (double py : ys) {
-            double dx = px, dy = py;
-            cairo_matrix_transform_point(&g->world, &dx, &dy);
-            b = ShapeBounds{std::fmin(b.x0, dx), std::fmin(b.y0, dy), std::fmax(b.x1, dx), std::fmax(b.y1, dy)};
-        }
+    ShapeBounds b = corners(o.x - pad, o.y - fe.ascent - pad, o.x + extent.width + pad, o.y + fe.descent + pad);
+    if (const Ink& ink = extent.ink; ink.any) {
+        constexpr double kRoom = 2.0;
+        const ShapeBounds i = corners(o.x + ink.x0, o.y + ink.y0, o.x + ink.x1, o.y + ink.y1);
+        b = ShapeBounds{std::fmin(b.x0, i.x0 - kRoom), std::fmin(b.y0, i.y0 - kRoom), std::fmax(b.x1, i.x1 + kRoom),
+                        std::fmax(b.y1, i.y1 + kRoom)};
+    }
     return b;
 }
 
@@ -938,12 +978,12 @@ bool draw_utf8(Graphics g, const std::string& utf8, const char* recorded, Font f
     cairo_font_extents_t fe;
     cairo_scaled_font_extents(scaled_font, &fe);
     if (!held) choose();
-    const double width = text_width(cr, utf8, held ? &run : nullptr);
-    PointF o = text_origin(fe, width, x, y, align);
+    const TextExtent extent = text_extent(cr, utf8, held ? &run : nullptr);
+    PointF o = text_origin(fe, extent.width, x, y, align);
     cairo_move_to(cr, o.x, o.y);
     // What cairo draws for a text it lays itself: kept as coverage when the same text comes again.
     const TextDraw draw{font, &utf8, o, nullptr, 0};
-    const ShapeBounds bounds = text_bounds(g, font, fe, o, width);
+    const ShapeBounds bounds = text_bounds(g, font, fe, o, extent);
     if (!held) {
         if (brush_is_solid(brush)) {
             cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr);
@@ -1033,7 +1073,7 @@ bool path_add_string(Path path, const char* text, Font font, float x, float y, i
     select_font(cr, font);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
-    const PointF o = text_origin(fe, text_width(cr, utf8, nullptr), x, y, align);
+    const PointF o = text_origin(fe, text_extent(cr, utf8, nullptr).width, x, y, align);
     cairo_move_to(cr, o.x, o.y);
     cairo_text_path(cr, utf8.c_str());
     cairo_path_t* outline = cairo_copy_path(cr);
@@ -1069,7 +1109,7 @@ SizeF measure_string(Graphics g, const char* text, Font font) {
     const bool held = run_of(cairo_get_scaled_font(cr), utf8, &run);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
-    const double width = text_width(cr, utf8, held ? &run : nullptr);
+    const double width = text_extent(cr, utf8, held ? &run : nullptr).width;
     cairo_restore(cr);
     return SizeF{float(width), float(fe.ascent + fe.descent)};
 }

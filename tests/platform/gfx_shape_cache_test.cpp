@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,11 @@ std::vector<uint32_t> picture(const std::function<void(Graphics)>& draw) {
     std::vector<uint32_t> out = pixels(dc);
     delete_dc(dc);
     return out;
+}
+
+std::shared_ptr<FontFamilyRec> far_ink_family() {
+    return std::shared_ptr<FontFamilyRec>(
+        font_family_from_file(JEXA_SOURCE_DIR "/tests/fixtures/fonts/ink_beyond_em.ttf"), font_family_delete);
 }
 
 struct Scene {
@@ -135,6 +141,17 @@ std::vector<Scene> scenes() {
              brush_delete(b);
              font_delete(font);
              font_family_delete(sans);
+         }},
+        // The face lives as long as the scenes, so that its scaled fonts and their coverage are found again.
+        {"turned text whose glyphs reach far outside its em", [far = far_ink_family()](Graphics g) {
+             ASSERT_NE(far.get(), nullptr);
+             Font font = font_create(far.get(), 14.0f);
+             Brush b = brush_solid(0xFFFFFFFF);
+             translate_transform(g, 60, 60);
+             rotate_transform(g, 23.0f);
+             draw_string(g, "N 01", font, 0, 0, kAlignCentre, b);
+             brush_delete(b);
+             font_delete(font);
          }},
         {"turned ring with a wide pen", with_pen(0xFFE0E0E0, 6.0f, [](Graphics g, Pen p) {
              scale_transform(g, 1.3f, 0.8f);
