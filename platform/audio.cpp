@@ -95,39 +95,72 @@ bool playable_format(const WaveFormat& f) {
 
 uint32_t frame_count(const Voice& v) { return static_cast<uint32_t>(v.pcm.size() / v.format.block_align); }
 
-double sample_at(const Voice& v, uint32_t frame, int channel) {
-    int c = v.format.channels == 2 ? channel : 0;
-    size_t at = static_cast<size_t>(frame) * v.format.block_align;
-    if (v.format.bits_per_sample == 8) return (v.pcm[at + c] - 128) / 128.0;
-    const uint8_t* p = &v.pcm[at + 2 * c];
+template <int kChannels, int kBits>
+double sample_at(const uint8_t* pcm, uint32_t frame, int channel) {
+    const int c = kChannels == 2 ? channel : 0;
+    const size_t at = static_cast<size_t>(frame) * (kChannels * kBits / 8);
+    if (kBits == 8) return (pcm[at + c] - 128) / 128.0;
+    const uint8_t* p = &pcm[at + 2 * c];
     return static_cast<int16_t>(p[0] | p[1] << 8) / 32768.0;
 }
 
-// Adds one output frame of the voice and moves its cursor; a one-shot that passes its end stops at 0.
-void mix_voice(Voice& v, double out[2]) {
-    uint32_t frames = frame_count(v);
+// The voice's part of `n` output frames, added into `sum` (left and right in turn) when there is one, and its
+// cursor moved one step a frame; a one-shot that passes its end stops at 0 and adds nothing after. A voice at a
+// time over the whole span, with the invariants out of the loop: each frame still takes its voices in the
+// order they are mixed in and each cursor moves by the same additions, so the sums and positions are those of
+// mixing frame by frame.
+template <int kChannels, int kBits>
+void mix_span(Voice& v, uint32_t frames, double* sum, size_t n) {
+    // Held here: the sums could alias the voice, which would keep its cursor in memory.
+    const double step = v.format.samples_per_sec * v.ratio / kMixRate, gain = v.gain;
+    const bool looping = v.looping;
+    const uint8_t* pcm = v.pcm.data();
+    double position = v.position;
+    for (size_t k = 0; k < n; ++k) {
+        if (sum) {
+            const uint32_t i = static_cast<uint32_t>(position);
+            const double t = position - i;
+            const uint32_t j = i + 1 < frames ? i + 1 : (looping ? 0 : i);
+            for (int c = 0; c < 2; ++c)
+                sum[2 * k + c] += gain * ((1.0 - t) * sample_at<kChannels, kBits>(pcm, i, c) +
+                                          t * sample_at<kChannels, kBits>(pcm, j, c));
+        }
+        position += step;
+        if (position < frames) continue;
+        if (looping) {
+            position = std::fmod(position, static_cast<double>(frames));
+            continue;
+        }
+        v.playing = false;
+        v.position = 0.0;
+        return;
+    }
+    v.position = position;
+}
+
+void mix_voice(Voice& v, double* sum, size_t n) {
+    const uint32_t frames = frame_count(v);
     if (frames == 0) {
         v.playing = false;
         return;
     }
-    uint32_t i = static_cast<uint32_t>(v.position);
-    double t = v.position - i;
-    uint32_t j = i + 1 < frames ? i + 1 : (v.looping ? 0 : i);
-    for (int c = 0; c < 2; ++c)
-        out[c] += v.gain * ((1.0 - t) * sample_at(v, i, c) + t * sample_at(v, j, c));
-    v.position += v.format.samples_per_sec * v.ratio / kMixRate;
-    if (v.position < frames) return;
-    if (v.looping) {
-        v.position = std::fmod(v.position, static_cast<double>(frames));
-        return;
-    }
-    v.playing = false;
-    v.position = 0.0;
+    const bool stereo = v.format.channels == 2, wide = v.format.bits_per_sample == 16;
+    if (stereo && wide) mix_span<2, 16>(v, frames, sum, n);
+    else if (stereo) mix_span<2, 8>(v, frames, sum, n);
+    else if (wide) mix_span<1, 16>(v, frames, sum, n);
+    else mix_span<1, 8>(v, frames, sum, n);
 }
 
+// Rounded half away from zero, as lround does, without its call for every sample: the truncation and the
+// part it left are exact at these magnitudes.
 int16_t to_pcm16(double x) {
-    double s = std::clamp(x, -1.0, 1.0) * 32767.0;
-    return static_cast<int16_t>(std::lround(s));
+    const double s = std::clamp(x, -1.0, 1.0) * 32767.0;
+    if (!(std::fabs(s) <= 32767.0)) return static_cast<int16_t>(std::lround(s));
+    int32_t i = static_cast<int32_t>(s);
+    const double rest = s - static_cast<double>(i);
+    if (rest >= 0.5) ++i;
+    else if (rest <= -0.5) --i;
+    return static_cast<int16_t>(i);
 }
 
 void put_u32(uint8_t* p, uint32_t v) {
@@ -483,19 +516,20 @@ void advance(uint32_t ms) {
         if (b->voice.playing && !b->locked) voices.push_back(&b->voice);
     for (EngineSoundRec* s : s_engine_sounds)
         if (s->voice.playing) voices.push_back(&s->voice);
-    // In blocks, so that a long step never needs more than one block of memory.
-    int16_t block[2 * 4096];
+    // In blocks, so that a long step never needs more than one block of memory. With no sink only the
+    // cursors move.
+    constexpr size_t kBlock = 4096;
+    static double sum[2 * kBlock];
+    int16_t block[2 * kBlock];
     while (s_mixed_frames < target) {
-        size_t n = static_cast<size_t>(std::min<uint64_t>(target - s_mixed_frames, 4096));
-        for (size_t i = 0; i < n; ++i) {
-            double frame[2] = {0.0, 0.0};
-            for (Voice* v : voices)
-                if (v->playing) mix_voice(*v, frame);
-            block[2 * i] = to_pcm16(frame[0]);
-            block[2 * i + 1] = to_pcm16(frame[1]);
-        }
+        size_t n = static_cast<size_t>(std::min<uint64_t>(target - s_mixed_frames, kBlock));
+        double* into = s_sink.file ? sum : nullptr;
+        if (into) std::fill(into, into + 2 * n, 0.0);
+        for (Voice* v : voices)
+            if (v->playing) mix_voice(*v, into, n);
         s_mixed_frames += n;
-        if (!s_sink.file) continue;
+        if (!into) continue;
+        for (size_t i = 0; i < 2 * n; ++i) block[i] = to_pcm16(sum[i]);
         std::fwrite(block, sizeof(int16_t), 2 * n, s_sink.file);
         s_sink.data_bytes += 2 * n * sizeof(int16_t);
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -227,4 +228,111 @@ TEST_F(AudioMixerTest, AnObserverSeesEachStartAndStopByTheBuffersFile) {
     const std::vector<std::string> expected = {"play " + root + "/Horn.wav loop", "stop " + root + "/Horn.wav",
                                                "play Bell", "play "};
     EXPECT_EQ(g_observed, expected);
+}
+
+namespace {
+
+// What one voice is made of, and its part of an output frame as the mixer defines it: the two samples around
+// the cursor, weighted by where it lies between them.
+struct TestVoice {
+    uint16_t channels, bits;
+    uint32_t rate, frames;
+    bool looping;
+    std::vector<uint8_t> pcm;
+    double position = 0.0;
+    bool playing = true;
+
+    double sample(uint32_t frame, int c) const {
+        const size_t at = size_t(frame) * channels * bits / 8 + (channels == 2 ? c : 0) * bits / 8;
+        if (bits == 8) return (pcm[at] - 128) / 128.0;
+        return int16_t(pcm[at] | pcm[at + 1] << 8) / 32768.0;
+    }
+    void add_frame(double out[2]) {
+        if (!playing) return;
+        const uint32_t i = uint32_t(position), j = i + 1 < frames ? i + 1 : (looping ? 0 : i);
+        const double t = position - i;
+        for (int c = 0; c < 2; ++c) out[c] += (1.0 - t) * sample(i, c) + t * sample(j, c);
+        position += rate * 1.0 / kMixRate;
+        if (position < frames) return;
+        if (looping) {
+            position = std::fmod(position, double(frames));
+        } else {
+            playing = false;
+            position = 0.0;
+        }
+    }
+};
+
+int16_t reference_pcm16(double x) {
+    return int16_t(std::lround(std::clamp(x, -1.0, 1.0) * 32767.0));
+}
+
+}  // namespace
+
+// Mixed together, 8- and 16-bit voices of one and two channels, at the mixer's rate and resampled, looping and
+// one that ends partway, give each output frame the sum of their parts in the order they were made, and every
+// frame is rounded as the sum comes; with no sink every cursor still moves as it would with one.
+TEST_F(AudioMixerTest, EachFrameIsTheSumOfItsVoicesAndTheCursorsMoveAloneWithoutASink) {
+    std::vector<TestVoice> voices = {
+        {2, 16, 44100, 3001, true, {}},  {1, 8, 22050, 1234, true, {}}, {1, 16, 32000, 777, false, {}},
+        {2, 8, 11025, 5000, true, {}},   {1, 16, 48000, 9000, true, {}},
+    };
+    for (size_t v = 0; v < voices.size(); ++v) {
+        TestVoice& t = voices[v];
+        t.pcm.resize(size_t(t.frames) * t.channels * t.bits / 8);
+        for (size_t k = 0; k < t.pcm.size(); ++k) t.pcm[k] = uint8_t(k * (5 + 2 * v) + 31 * v);
+    }
+    const auto make = [&] {
+        std::vector<Buffer> made_now;
+        for (const TestVoice& t : voices) {
+            const uint16_t align = uint16_t(t.channels * t.bits / 8);
+            WaveFormat f{kFormatPcm, t.channels, t.rate, t.rate * align, align, t.bits, 0};
+            BufferDesc d{sizeof(BufferDesc), kCapsCtrlVolume, uint32_t(t.pcm.size()), 0, &f, {}};
+            Buffer b = nullptr;
+            EXPECT_EQ(create_buffer(device, &d, &b), kOk);
+            made.push_back(b);
+            void* p = nullptr;
+            uint32_t n = 0;
+            EXPECT_EQ(lock(b, 0, 0, kLockEntireBuffer, &p, &n), kOk);
+            std::copy(t.pcm.begin(), t.pcm.end(), static_cast<uint8_t*>(p));
+            unlock(b, p, n);
+            play(b, t.looping ? uint32_t(kPlayLooping) : 0u);
+            made_now.push_back(b);
+        }
+        return made_now;
+    };
+    const uint32_t steps[] = {55, 56, 110};   // 221 ms: past one block of the mixer and the one-shot's end
+    const auto cursors = [](const std::vector<Buffer>& buffers) {
+        std::vector<uint32_t> out;
+        for (Buffer b : buffers) {
+            uint32_t p = 0;
+            get_current_position(b, &p);
+            out.push_back(p);
+        }
+        return out;
+    };
+
+    const std::vector<Buffer> silent = make();
+    for (uint32_t ms : steps) advance(ms);
+    const std::vector<uint32_t> silent_cursors = cursors(silent);
+    for (Buffer b : silent) stop(b);
+
+    const std::string path = root + "/sum.wav";
+    ASSERT_TRUE(open_wav_sink(path.c_str()));
+    const std::vector<Buffer> heard = make();
+    for (uint32_t ms : steps) advance(ms);
+    close_sink();
+    EXPECT_EQ(cursors(heard), silent_cursors);
+    EXPECT_FALSE(playing(heard[2]));
+
+    const Mixed m = read_mix(path);
+    ASSERT_EQ(m.samples.size(), 2 * size_t(221) * kMixRate / 1000);
+    size_t differ = 0, first = m.samples.size();
+    for (size_t i = 0; i < m.samples.size() / 2; ++i) {
+        double out[2] = {0.0, 0.0};
+        for (TestVoice& t : voices) t.add_frame(out);
+        for (int c = 0; c < 2; ++c)
+            if (m.samples[2 * i + c] != reference_pcm16(out[c])) ++differ, first = std::min(first, i);
+    }
+    EXPECT_EQ(differ, 0u) << "first at frame " << first;
 }
