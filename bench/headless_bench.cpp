@@ -36,7 +36,8 @@ static void BM_HeadlessDemoPace(benchmark::State& state) {
         cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels/panel_2d.cfg").string()
             << "' --scenario '" << (source / "data/scenarios/demo.txt").string() << "' --frames 870 --companion"
             << " --models all --documents '" << (tmp / "Documents").string() << "' --out '" << (tmp / "out").string()
-            << "' --log '" << (tmp / "sim.log").string() << "' > '" << (tmp / "summary.txt").string()
+            << "' --log '" << (tmp / "sim.log").string() << "' --trace '" << (tmp / "trace.csv").string()
+            << "' --audio-out '" << (tmp / "cockpit.wav").string() << "' > '" << (tmp / "summary.txt").string()
             << "' 2> /dev/null";
         state.ResumeTiming();
         if (std::system(cmd.str().c_str()) != 0) {
