@@ -48,6 +48,25 @@ std::vector<uint32_t> picture(const std::function<void(Graphics)>& draw) {
     return out;
 }
 
+// A text at (x, y), turned about it.
+struct TurnedText {
+    FontFamily family;
+    float em;
+    uint32_t argb;
+    float x, y, turn;
+    const char* text;
+    int32_t align;
+};
+void draw_turned(Graphics g, const TurnedText& t) {
+    Font font = font_create(t.family, t.em);
+    Brush b = brush_solid(t.argb);
+    translate_transform(g, t.x, t.y);
+    rotate_transform(g, t.turn);
+    draw_string(g, t.text, font, 0, 0, t.align, b);
+    brush_delete(b);
+    font_delete(font);
+}
+
 std::shared_ptr<FontFamilyRec> far_ink_family() {
     return std::shared_ptr<FontFamilyRec>(
         font_family_from_file(JEXA_SOURCE_DIR "/tests/fixtures/fonts/ink_beyond_em.ttf"), font_family_delete);
@@ -108,25 +127,13 @@ std::vector<Scene> scenes() {
          })},
         {"turned text", [](Graphics g) {
              FontFamily sans = font_family_generic_sans();
-             Font font = font_create(sans, 15.0f);
-             Brush b = brush_solid(0xFF30FF60);
-             translate_transform(g, 60, 60);
-             rotate_transform(g, 28.0f);
-             draw_string(g, "HDG 247\xB0", font, 0, 0, kAlignCentre, b);
-             brush_delete(b);
-             font_delete(font);
+             draw_turned(g, TurnedText{sans, 15.0f, 0xFF30FF60, 60, 60, 28.0f, "HDG 247\xB0", kAlignCentre});
              font_family_delete(sans);
          }},
         {"turned text, half alpha, in a box clip", [](Graphics g) {
              FontFamily sans = font_family_generic_sans();
-             Font font = font_create(sans, 13.0f);
-             Brush b = brush_solid(0x70FF60FF);
              set_clip_rect(g, 10, 10, 100, 100);
-             translate_transform(g, 50, 70);
-             rotate_transform(g, -61.0f);
-             draw_string(g, "TRK 128 M", font, 0, 0, kAlignLeftMiddle, b);
-             brush_delete(b);
-             font_delete(font);
+             draw_turned(g, TurnedText{sans, 13.0f, 0x70FF60FF, 50, 70, -61.0f, "TRK 128 M", kAlignLeftMiddle});
              font_family_delete(sans);
          }},
         {"text under a path clip, half alpha", [](Graphics g) {
@@ -145,13 +152,7 @@ std::vector<Scene> scenes() {
         // The face lives as long as the scenes, so that its scaled fonts and their coverage are found again.
         {"turned text whose glyphs reach far outside its em", [far = far_ink_family()](Graphics g) {
              ASSERT_NE(far.get(), nullptr);
-             Font font = font_create(far.get(), 14.0f);
-             Brush b = brush_solid(0xFFFFFFFF);
-             translate_transform(g, 60, 60);
-             rotate_transform(g, 23.0f);
-             draw_string(g, "N 01", font, 0, 0, kAlignCentre, b);
-             brush_delete(b);
-             font_delete(font);
+             draw_turned(g, TurnedText{far.get(), 14.0f, 0xFFFFFFFF, 60, 60, 23.0f, "N 01", kAlignCentre});
          }},
         {"turned ring with a wide pen", with_pen(0xFFE0E0E0, 6.0f, [](Graphics g, Pen p) {
              scale_transform(g, 1.3f, 0.8f);

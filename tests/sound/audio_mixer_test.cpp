@@ -49,24 +49,33 @@ protected:
         release_device(device);
         SoundTest::TearDown();
     }
-    // A buffer of `frames` frames of one sample value.
-    Buffer buffer(uint32_t rate, uint16_t bits, uint32_t frames, int32_t value) {
-        WaveFormat f{kFormatPcm, 1, rate, rate * bits / 8, uint16_t(bits / 8), bits, 0};
-        BufferDesc d{sizeof(BufferDesc), kCapsCtrlVolume, frames * f.block_align, 0, &f, {}};
+    // A buffer of these PCM bytes.
+    Buffer buffer_of(uint16_t channels, uint32_t rate, uint16_t bits, const std::vector<uint8_t>& pcm) {
+        const uint16_t align = uint16_t(channels * bits / 8);
+        WaveFormat f{kFormatPcm, channels, rate, rate * align, align, bits, 0};
+        BufferDesc d{sizeof(BufferDesc), kCapsCtrlVolume, uint32_t(pcm.size()), 0, &f, {}};
         Buffer b = nullptr;
         EXPECT_EQ(create_buffer(device, &d, &b), kOk);
         made.push_back(b);
         void* p = nullptr;
         uint32_t n = 0;
         EXPECT_EQ(lock(b, 0, 0, kLockEntireBuffer, &p, &n), kOk);
-        for (uint32_t i = 0; i < frames; ++i) {
-            if (bits == 8)
-                static_cast<uint8_t*>(p)[i] = uint8_t(value);
-            else
-                static_cast<int16_t*>(p)[i] = int16_t(value);
-        }
+        std::copy(pcm.begin(), pcm.end(), static_cast<uint8_t*>(p));
         unlock(b, p, n);
         return b;
+    }
+    // A mono buffer of `frames` frames of one sample value.
+    Buffer buffer(uint32_t rate, uint16_t bits, uint32_t frames, int32_t value) {
+        std::vector<uint8_t> pcm(size_t(frames) * bits / 8);
+        for (uint32_t i = 0; i < frames; ++i) {
+            if (bits == 8) {
+                pcm[i] = uint8_t(value);
+            } else {
+                pcm[2 * i] = uint8_t(value & 0xFF);
+                pcm[2 * i + 1] = uint8_t((value >> 8) & 0xFF);
+            }
+        }
+        return buffer_of(1, rate, bits, pcm);
     }
     static bool playing(Buffer b) {
         uint32_t s = 0;
@@ -285,17 +294,7 @@ TEST_F(AudioMixerTest, EachFrameIsTheSumOfItsVoicesAndTheCursorsMoveAloneWithout
     const auto make = [&] {
         std::vector<Buffer> made_now;
         for (const TestVoice& t : voices) {
-            const uint16_t align = uint16_t(t.channels * t.bits / 8);
-            WaveFormat f{kFormatPcm, t.channels, t.rate, t.rate * align, align, t.bits, 0};
-            BufferDesc d{sizeof(BufferDesc), kCapsCtrlVolume, uint32_t(t.pcm.size()), 0, &f, {}};
-            Buffer b = nullptr;
-            EXPECT_EQ(create_buffer(device, &d, &b), kOk);
-            made.push_back(b);
-            void* p = nullptr;
-            uint32_t n = 0;
-            EXPECT_EQ(lock(b, 0, 0, kLockEntireBuffer, &p, &n), kOk);
-            std::copy(t.pcm.begin(), t.pcm.end(), static_cast<uint8_t*>(p));
-            unlock(b, p, n);
+            Buffer b = buffer_of(t.channels, t.rate, t.bits, t.pcm);
             play(b, t.looping ? uint32_t(kPlayLooping) : 0u);
             made_now.push_back(b);
         }
