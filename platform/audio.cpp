@@ -151,16 +151,9 @@ void mix_voice(Voice& v, double* sum, size_t n) {
     else mix_span<1, 8>(v, frames, sum, n);
 }
 
-// Rounded half away from zero, as lround does, without its call for every sample: the truncation and the
-// part it left are exact at these magnitudes.
 int16_t to_pcm16(double x) {
-    const double s = std::clamp(x, -1.0, 1.0) * 32767.0;
-    if (!(std::fabs(s) <= 32767.0)) return static_cast<int16_t>(std::lround(s));
-    int32_t i = static_cast<int32_t>(s);
-    const double rest = s - static_cast<double>(i);
-    if (rest >= 0.5) ++i;
-    else if (rest <= -0.5) --i;
-    return static_cast<int16_t>(i);
+    double s = std::clamp(x, -1.0, 1.0) * 32767.0;
+    return static_cast<int16_t>(std::lround(s));
 }
 
 void put_u32(uint8_t* p, uint32_t v) {
