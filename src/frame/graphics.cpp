@@ -28,21 +28,21 @@ struct DrawingThread {
     const std::atomic<uint8_t>* run;
     void (*set_run)(uint8_t run);
     plat::ThreadProc proc;
-    uint32_t stop_pause_ms;
     plat::Thread handle;
 };
 
 DrawingThread g_threads[] = {
-    {&g_render_thread_run, render_thread_run_set, display_render_thread, 150, nullptr},
-    {&g_terrain_thread_run, terrain_thread_run_set, terrain_display_thread, 250, nullptr},
-    {&g_wxr_thread_run, wxr_thread_run_set, wxr_draw_thread, 250, nullptr},
+    {&g_render_thread_run, render_thread_run_set, display_render_thread, nullptr},
+    {&g_terrain_thread_run, terrain_thread_run_set, terrain_display_thread, nullptr},
+    {&g_wxr_thread_run, wxr_thread_run_set, wxr_draw_thread, nullptr},
 };
 
-// A thread told to stop is joined before a new one may start, so two loops never run side by side.
+// A thread told to stop is joined before a new one may start, so two loops never run side by side. The join
+// waits exactly as long as the thread's last frame takes: a fixed pause before it would only lengthen every
+// disconnect.
 void stop_thread(DrawingThread& t) {
     if (!*t.run) return;
     t.set_run(0);
-    plat::sleep_ms(t.stop_pause_ms);
     join_releasing_state_lock(t.handle);
     t.handle = nullptr;
 }
